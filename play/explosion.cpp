@@ -1,0 +1,5 @@
+#include "play/form2.h"
+
+void Form2::Boom() {}
+
+void Form2::tmrBoom_Timer() {}

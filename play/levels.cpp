@@ -1,0 +1,3 @@
+#include "play/form2.h"
+
+void Form2::AdvanceLevel() {}
