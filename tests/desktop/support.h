@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "desktop/desktop.h"
+#include "desktop/form_widget.h"
+#include "game/support.h"
+
+// The program with its real Qt desktop under the offscreen platform, in real time but driven by
+// hand: tests send mouse and key events and run due timers themselves.
+class DesktopTest : public ::testing::Test {
+ protected:
+  forms::Scheduler::Ms now = 0;
+  forms::Scheduler scheduler{[this] { return now; }};
+  RecordingMessages messages;
+  VirtualClock clock{scheduler};
+  ScriptedRandom random;
+  RecordingEnding ending;
+  TempFolder folder;
+  Program program{{scheduler, messages, clock, random, ending, folder.path()}};
+  Desktop desktop{program};
+
+  // Runs game code as a handler, so that the desktop draws afterwards.
+  void act(const std::function<void()>& handler) { desktop.dispatch(handler); }
+
+  // The game window, created and shown.
+  Form2& showGame() {
+    act([&] { program.form2().Visible = true; });
+    return program.form2();
+  }
+
+  FormWidget* widget(const forms::Form& form) { return desktop.widgetFor(form); }
+  FormCanvas* canvas(const forms::Form& form) { return widget(form)->canvas(); }
+
+  // A point of a window's inside given in twips.
+  static QPoint at(float x, float y) {
+    return QPoint(static_cast<int>(x / FormCanvas::TwipsPerPixel),
+                  static_cast<int>(y / FormCanvas::TwipsPerPixel));
+  }
+  void click(const forms::Form& form, float x, float y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(canvas(form), button, Qt::NoModifier, at(x, y));
+  }
+  void move(const forms::Form& form, float x, float y) {
+    QTest::mouseMove(canvas(form), at(x, y));
+  }
+  void key(const forms::Form& form, Qt::Key key) { QTest::keyClick(widget(form), key); }
+
+  // Moves time on and fires what came due, as the desktop's timer would.
+  void elapse(forms::Scheduler::Ms ms) {
+    const auto end = now + ms;
+    while (true) {
+      const auto next = scheduler.nextDue();
+      if (!next || *next > end) break;
+      now = std::max(now, *next);
+      scheduler.fireDue();
+    }
+    now = end;
+  }
+};
