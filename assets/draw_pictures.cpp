@@ -513,17 +513,15 @@ QImage drawPlane()
         painter.drawPath(tail);
     }
 
-    // Roundel on the fuselage side.
+    // The squadron's badge on the fuselage side: a yellow disc with a red ring.
     {
         const QPointF c(53, 40.2);
         painter.setPen(QPen(outline, 0.5));
-        painter.setBrush(QColor(30, 60, 170));
-        painter.drawEllipse(c, 3.4, 3.4);
+        painter.setBrush(QColor(200, 36, 30));
+        painter.drawEllipse(c, 3.3, 3.3);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(250, 250, 250));
-        painter.drawEllipse(c, 2.3, 2.3);
-        painter.setBrush(QColor(210, 30, 30));
-        painter.drawEllipse(c, 1.2, 1.2);
+        painter.setBrush(QColor(255, 214, 60));
+        painter.drawEllipse(c, 2.1, 2.1);
     }
 
     // Spinner and the blurred disc of the turning propeller.
@@ -653,8 +651,6 @@ QImage drawMan()
     const QColor trousers(40, 70, 160);
     const QColor shoe(50, 30, 20);
 
-    const QPointF neck(16, 10.5);
-    const QPointF hips(16, 19);
     const QPointF leftShoulder(13.6, 12);
     const QPointF rightShoulder(18.4, 12);
 
@@ -710,8 +706,6 @@ QImage drawMan()
     painter.drawEllipse(QPointF(17.3, 7.2), 0.55, 0.65);
     painter.setBrush(QColor(120, 20, 20));
     painter.drawEllipse(QPointF(16, 9.2), 0.8, 0.65);
-    (void)neck;
-    (void)hips;
     return image;
 }
 
@@ -1060,10 +1054,10 @@ void paintPraetorian(QPainter& painter, const QPointF& feet, double scale)
     painter.drawEllipse(QPointF(0, -103), 6.2, 7.6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 24, 16));
-    painter.drawEllipse(QPointF(-2.3, -103.5), 0.9, 0.9);
-    painter.drawEllipse(QPointF(2.3, -103.5), 0.9, 0.9);
+    painter.drawEllipse(QPointF(-2.3, -101.8), 0.9, 0.9);
+    painter.drawEllipse(QPointF(2.3, -101.8), 0.9, 0.9);
     painter.setPen(QPen(QColor(120, 60, 40), 0.8));
-    painter.drawLine(QPointF(-1.8, -99), QPointF(1.8, -99));
+    painter.drawLine(QPointF(-1.8, -98.3), QPointF(1.8, -98.3));
     {
         // Dome with a brow band, cheek guards and a flared neck guard.
         QPainterPath helmet;
@@ -1088,7 +1082,7 @@ void paintPraetorian(QPainter& painter, const QPointF& feet, double scale)
         }
         painter.drawPath(helmet);
         painter.setBrush(steel);
-        painter.drawRoundedRect(QRectF(-8.8, -106.2, 17.6, 2.6), 1, 1);
+        painter.drawRoundedRect(QRectF(-8.8, -107.2, 17.6, 2.4), 1, 1);
     }
     {
         // Transverse crest of red bristles.
@@ -1185,11 +1179,6 @@ QImage drawPraetorians()
                       {0.55, QColor(70, 118, 182)},
                       {0.85, QColor(118, 158, 206)},
                       {1.0, QColor(168, 190, 214)}});
-    // Faint warm light from the sun off to the upper right.
-    QRadialGradient sun(QPointF(600, 30), 260);
-    sun.setColorAt(0, QColor(255, 230, 170, 70));
-    sun.setColorAt(1, QColor(255, 230, 170, 0));
-    painter.fillRect(QRectF(0, 0, 640, horizon), sun);
 
     // Far hills.
     {
@@ -1348,8 +1337,9 @@ QImage drawSunset()
 
     // The sea.
     verticalGradient(painter, QRectF(0, horizon, width, height - horizon),
-                     {{0.0, QColor(150, 72, 90)},
-                      {0.12, QColor(90, 48, 92)},
+                     {{0.0, QColor(214, 112, 84)},
+                      {0.05, QColor(160, 74, 90)},
+                      {0.18, QColor(90, 48, 92)},
                       {0.5, QColor(40, 32, 80)},
                       {1.0, QColor(12, 14, 42)}});
     // The sun's path on the water: broken strokes widening towards us.
@@ -1440,6 +1430,22 @@ void paintStarfield(QPainter& painter, Rng& rng, int width, int height)
     }
 }
 
+// Where a star of the spiral arms lies, in the galaxy's own plane: `t` runs
+// from the core (0) to the arm's end (1); the arms are logarithmic spirals.
+struct SpiralArms {
+    double radius;
+    double pitch = 0.26;
+    double turns = 3.3 * kPi;
+
+    double distance(double t) const { return radius * 0.08 * std::exp(pitch * t * turns); }
+    QPointF at(int arm, double t, double angleOffset = 0.0) const
+    {
+        const double r = distance(t);
+        const double angle = t * turns + arm * kPi + angleOffset;
+        return QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+};
+
 QImage drawGalaxy()
 {
     const int width = 640;
@@ -1453,91 +1459,115 @@ QImage drawGalaxy()
 
     // The galaxy is built in its own plane and then tilted towards us.
     const QPointF centre(322, 236);
-    const double radius = 230;
+    const SpiralArms arms{230};
     QTransform tilt;
     tilt.translate(centre.x(), centre.y());
     tilt.rotate(-28);
-    tilt.scale(1.0, 0.52);
+    tilt.scale(1.0, 0.5);
 
-    QImage light = transparentImage(width, height);
+    const auto armColour = [&](double t) {
+        return mix(QColor(255, 214, 160), QColor(130, 170, 255), std::min(1.0, t * 1.8));
+    };
+
+    // Glowing gas along the arms: broad soft blobs, blurred afterwards.
+    QImage gas = transparentImage(width, height);
     {
-        QPainter stars(&light);
-        smooth(stars);
-        stars.setCompositionMode(QPainter::CompositionMode_Plus);
-        stars.setPen(Qt::NoPen);
-
-        // Two arms winding out along logarithmic spirals.
-        const double pitch = 0.28;
-        const double turns = 3.4 * kPi;
+        QPainter glow(&gas);
+        smooth(glow);
+        glow.setCompositionMode(QPainter::CompositionMode_Plus);
+        glow.setPen(Qt::NoPen);
         for (int arm = 0; arm < 2; ++arm) {
-            for (int i = 0; i < 9000; ++i) {
+            for (int i = 0; i < 5000; ++i) {
                 const double t = rng.uniform();
-                const double theta = t * turns;
-                const double r = radius * 0.07 * std::exp(pitch * theta);
-                if (r > radius) {
-                    continue;
-                }
-                const double angle = theta + arm * kPi;
-                const double scatter = 5 + r * 0.12;
-                QPointF at(r * std::cos(angle) + rng.gauss() * scatter, r * std::sin(angle) + rng.gauss() * scatter);
-                at = tilt.map(at);
-                const double outer = r / radius;
-                QColor colour = mix(QColor(255, 220, 170), QColor(150, 180, 255), std::min(1.0, outer * 1.6));
-                const double size = rng.range(0.5, 1.4);
-                colour.setAlpha(static_cast<int>(rng.range(30, 110) * (1.0 - 0.5 * outer)));
-                stars.setBrush(colour);
-                stars.drawEllipse(at, size, size);
-            }
-            // Pink star-forming knots along the arm.
-            for (int i = 0; i < 40; ++i) {
-                const double theta = rng.range(0.35, 0.95) * turns;
-                const double r = radius * 0.07 * std::exp(pitch * theta);
-                if (r > radius) {
-                    continue;
-                }
-                const double angle = theta + arm * kPi;
-                const QPointF at = tilt.map(QPointF(r * std::cos(angle) + rng.gauss() * 4,
-                                                    r * std::sin(angle) + rng.gauss() * 4));
-                const double size = rng.range(1.0, 2.6);
-                QRadialGradient knot(at, size);
-                const QColor tint = (i % 3 == 0) ? QColor(255, 140, 190) : QColor(170, 200, 255);
-                knot.setColorAt(0, withAlpha(tint, 220));
-                knot.setColorAt(1, withAlpha(tint, 0));
-                stars.setBrush(knot);
-                stars.drawEllipse(at, size, size);
+                const double spread = 4 + arms.distance(t) * 0.09;
+                const QPointF at = tilt.map(arms.at(arm, t) + QPointF(rng.gauss(), rng.gauss()) * spread);
+                glow.setBrush(withAlpha(armColour(t), static_cast<int>(14 * (1.0 - 0.6 * t))));
+                glow.drawEllipse(at, 3.0, 3.0);
             }
         }
-        // Diffuse disc of old stars.
-        for (int i = 0; i < 7000; ++i) {
-            const double r = std::abs(rng.gauss()) * radius * 0.32;
+        // The bulge of old yellow stars.
+        for (int i = 0; i < 3000; ++i) {
+            const double r = std::abs(rng.gauss()) * arms.radius * 0.2;
             const double angle = rng.range(0, 2 * kPi);
             const QPointF at = tilt.map(QPointF(r * std::cos(angle), r * std::sin(angle)));
-            stars.setBrush(QColor(255, 225, 180, static_cast<int>(rng.range(10, 50))));
-            stars.drawEllipse(at, 0.8, 0.8);
+            glow.setBrush(QColor(255, 210, 150, 10));
+            glow.drawEllipse(at, 3.0, 3.0);
         }
-        stars.end();
+        glow.end();
+        blur(gas, 5);
     }
 
-    // A soft glow of the same light, then the sharp stars on top of it.
-    QImage haze = light;
-    blur(haze, 6);
+    // Dust lanes darken the inner edge of each arm.
+    QImage dust = transparentImage(width, height);
+    {
+        QPainter soot(&dust);
+        smooth(soot);
+        soot.setPen(Qt::NoPen);
+        for (int arm = 0; arm < 2; ++arm) {
+            for (int i = 0; i < 2500; ++i) {
+                const double t = rng.range(0.08, 0.8);
+                const double spread = 2 + arms.distance(t) * 0.035;
+                const QPointF at = tilt.map(arms.at(arm, t, -0.28) + QPointF(rng.gauss(), rng.gauss()) * spread);
+                soot.setBrush(QColor(8, 4, 2, 22));
+                soot.drawEllipse(at, 2.2, 2.2);
+            }
+        }
+        soot.end();
+        blur(dust, 2);
+    }
+
+    // Sharp young stars and pink star-forming knots along the arms.
+    QImage stars = transparentImage(width, height);
+    {
+        QPainter points(&stars);
+        smooth(points);
+        points.setCompositionMode(QPainter::CompositionMode_Plus);
+        points.setPen(Qt::NoPen);
+        for (int arm = 0; arm < 2; ++arm) {
+            for (int i = 0; i < 3500; ++i) {
+                const double t = rng.uniform();
+                const double spread = 3 + arms.distance(t) * 0.08;
+                const QPointF at = tilt.map(arms.at(arm, t) + QPointF(rng.gauss(), rng.gauss()) * spread);
+                QColor colour = mix(armColour(t), QColor(255, 255, 255), 0.4);
+                colour.setAlpha(static_cast<int>(rng.range(40, 150) * (1.0 - 0.4 * t)));
+                points.setBrush(colour);
+                const double size = rng.range(0.4, 0.9);
+                points.drawEllipse(at, size, size);
+            }
+            for (int i = 0; i < 45; ++i) {
+                const double t = rng.range(0.3, 0.95);
+                const QPointF at = tilt.map(arms.at(arm, t) + QPointF(rng.gauss(), rng.gauss()) * 4.0);
+                const double size = rng.range(1.2, 2.6);
+                const QColor tint = (i % 3 == 0) ? QColor(255, 120, 180) : QColor(160, 196, 255);
+                QRadialGradient knot(at, size);
+                knot.setColorAt(0, withAlpha(tint, 200));
+                knot.setColorAt(1, withAlpha(tint, 0));
+                points.setBrush(knot);
+                points.drawEllipse(at, size, size);
+            }
+        }
+        points.end();
+    }
+
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.drawImage(0, 0, haze);
-    painter.drawImage(0, 0, haze);
-    painter.drawImage(0, 0, light);
+    painter.drawImage(0, 0, gas);
+    painter.drawImage(0, 0, gas);
+    painter.drawImage(0, 0, gas);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, dust);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.drawImage(0, 0, stars);
 
     // The bright core.
-    painter.save();
     painter.setTransform(tilt);
-    QRadialGradient core(QPointF(0, 0), 70);
+    QRadialGradient core(QPointF(0, 0), 60);
     core.setColorAt(0.0, QColor(255, 250, 230, 255));
-    core.setColorAt(0.12, QColor(255, 230, 170, 200));
-    core.setColorAt(0.4, QColor(220, 170, 110, 70));
+    core.setColorAt(0.08, QColor(255, 236, 190, 220));
+    core.setColorAt(0.3, QColor(230, 180, 120, 80));
     core.setColorAt(1.0, QColor(150, 110, 80, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(core);
-    painter.drawEllipse(QPointF(0, 0), 70, 70);
-    painter.restore();
+    painter.drawEllipse(QPointF(0, 0), 60, 60);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -1546,14 +1576,16 @@ QImage drawGalaxy()
 // Russian landscape
 // ---------------------------------------------------------------------------
 
+// An onion dome standing on `base`: a round bulb drawn up into a sharp tip.
 QPainterPath onionDome(const QPointF& base, double width, double height)
 {
+    const auto at = [&](double x, double y) { return base + QPointF(x * width, -y * height); };
     QPainterPath dome;
-    dome.moveTo(base.x() - width * 0.35, base.y());
-    dome.cubicTo(base.x() - width * 0.8, base.y() - height * 0.35, base.x() - width * 0.45,
-                 base.y() - height * 0.62, base.x(), base.y() - height);
-    dome.cubicTo(base.x() + width * 0.45, base.y() - height * 0.62, base.x() + width * 0.8,
-                 base.y() - height * 0.35, base.x() + width * 0.35, base.y());
+    dome.moveTo(at(-0.32, 0));
+    dome.cubicTo(at(-0.48, 0.04), at(-0.56, 0.24), at(-0.5, 0.42));
+    dome.cubicTo(at(-0.44, 0.62), at(-0.1, 0.74), at(0, 1));
+    dome.cubicTo(at(0.1, 0.74), at(0.44, 0.62), at(0.5, 0.42));
+    dome.cubicTo(at(0.56, 0.24), at(0.48, 0.04), at(0.32, 0));
     dome.closeSubpath();
     return dome;
 }
@@ -1581,7 +1613,7 @@ void paintChurch(QPainter& painter, const QPointF& ground, double scale)
     tent << QPointF(-23.5, -26) << QPointF(-17.5, -42) << QPointF(-11.5, -26);
     painter.drawPolygon(tent);
     painter.setBrush(QColor(60, 80, 170));
-    painter.drawPath(onionDome(QPointF(-17.5, -41), 3.4, 5));
+    painter.drawPath(onionDome(QPointF(-17.5, -41), 4.6, 5.5));
     painter.setPen(QPen(QColor(240, 200, 80), 0.7));
     painter.drawLine(QPointF(-17.5, -46), QPointF(-17.5, -50));
     painter.drawLine(QPointF(-19, -48.5), QPointF(-16, -48.5));
@@ -1613,7 +1645,7 @@ void paintChurch(QPainter& painter, const QPointF& ground, double scale)
     shine.setColorAt(0.35, QColor(255, 232, 120));
     shine.setColorAt(1, QColor(150, 96, 16));
     painter.setBrush(shine);
-    painter.drawPath(onionDome(QPointF(0, -37.5), 6.5, 11));
+    painter.drawPath(onionDome(QPointF(0, -37.5), 9.0, 11));
     painter.setPen(QPen(QColor(240, 200, 80), 0.9));
     painter.drawLine(QPointF(0, -48), QPointF(0, -56));
     painter.drawLine(QPointF(-2.2, -53.5), QPointF(2.2, -53.5));
@@ -1621,8 +1653,9 @@ void paintChurch(QPainter& painter, const QPointF& ground, double scale)
     painter.restore();
 }
 
-// A birch: white trunk with black marks, thin drooping branches and light,
-// fluttering foliage. `root` is where the trunk meets the ground.
+// A birch: white trunk with black marks, branches rising from it and a light,
+// weeping crown of hanging leafy twigs. `root` is where the trunk meets the
+// ground; `lean` bends the top sideways (a fraction of the height).
 void paintBirch(QPainter& painter, Rng& rng, const QPointF& root, double height, double girth, double lean)
 {
     const auto spine = [&](double t) {
@@ -1630,54 +1663,82 @@ void paintBirch(QPainter& painter, Rng& rng, const QPointF& root, double height,
     };
     const auto halfWidth = [&](double t) { return girth * 0.5 * (1.0 - 0.8 * t); };
 
-    // Branches first, so the trunk covers their roots.
+    // Branches slant upwards from the trunk, bowing a little under their leaves.
     struct Branch {
         QPointF start, control, end;
     };
     std::vector<Branch> branches;
-    for (double t = 0.38; t < 0.98; t += rng.range(0.05, 0.09)) {
+    double side = rng.uniform() < 0.5 ? -1.0 : 1.0;
+    for (double t = 0.42; t < 0.95; t += rng.range(0.04, 0.07)) {
         const QPointF start = spine(t);
-        const double side = (branches.size() % 2 == 0) ? -1.0 : 1.0;
-        const double reach = height * rng.range(0.14, 0.26) * (1.1 - t * 0.5);
-        const QPointF control = start + QPointF(side * reach * 0.6, -reach * rng.range(0.3, 0.6));
-        const QPointF end = start + QPointF(side * reach, reach * rng.range(0.0, 0.35));
+        const double reach = height * rng.range(0.12, 0.2) * (1.15 - t * 0.6);
+        const QPointF control = start + QPointF(side * reach * 0.45, -reach * 0.75);
+        const QPointF end = start + QPointF(side * reach, -reach * rng.range(0.8, 1.1));
         branches.push_back({start, control, end});
+        side = -side;
     }
+    const auto alongBranch = [](const Branch& b, double u) {
+        return (1 - u) * (1 - u) * b.start + 2 * u * (1 - u) * b.control + u * u * b.end;
+    };
+
+    // Hanging twigs of small leaves, spread through the crown. About a third
+    // of them hang in front of the trunk.
+    struct Strand {
+        QPointF top;
+        double length;
+        bool front;
+    };
+    std::vector<Strand> strands;
+    for (const Branch& b : branches) {
+        for (int k = 0; k < 11; ++k) {
+            const QPointF top = alongBranch(b, rng.range(0.15, 1.0)) + QPointF(rng.gauss() * 2, rng.gauss() * 2);
+            strands.push_back({top, height * rng.range(0.05, 0.16), rng.uniform() < 0.3});
+        }
+    }
+    for (int k = 0; k < 30; ++k) {
+        const QPointF top = spine(rng.range(0.85, 1.0)) + QPointF(rng.gauss() * height * 0.04, rng.range(-4, 3));
+        strands.push_back({top, height * rng.range(0.05, 0.12), rng.uniform() < 0.4});
+    }
+
+    const std::array<QColor, 4> greens{QColor(98, 156, 52), QColor(130, 186, 66), QColor(172, 212, 92),
+                                       QColor(112, 170, 60)};
+    const double leafScale = std::clamp(girth / 16.0, 0.7, 1.1);
+    const auto drawStrands = [&](bool front) {
+        // A darker under-layer first gives the crown some depth.
+        for (int layer = 0; layer < 2; ++layer) {
+            Rng leaves(static_cast<std::uint64_t>(root.x() * 1000 + layer * 7 + (front ? 3 : 0)));
+            for (const Strand& s : strands) {
+                if (s.front != front) {
+                    continue;
+                }
+                const int count = static_cast<int>(s.length / 1.9);
+                double drift = 0;
+                for (int k = 0; k < count; ++k) {
+                    drift += leaves.range(-0.5, 0.6);
+                    const QPointF at = s.top + QPointF(drift + leaves.gauss() * 1.2, k * 1.9);
+                    const double size = leaves.range(1.2, 2.3) * leafScale;
+                    if (layer == 0) {
+                        painter.setBrush(QColor(50, 96, 36, 200));
+                        painter.drawEllipse(at + QPointF(1.0, 1.2), size * 1.1, size * 0.85);
+                    } else {
+                        const QColor colour = greens[static_cast<std::size_t>(leaves.next() % greens.size())];
+                        painter.setBrush(withAlpha(colour, 230));
+                        painter.drawEllipse(at, size, size * 0.75);
+                    }
+                }
+            }
+        }
+    };
+
+    painter.setPen(Qt::NoPen);
+    drawStrands(false);
+
     painter.setBrush(Qt::NoBrush);
     for (const Branch& b : branches) {
         QPainterPath path(b.start);
         path.quadTo(b.control, b.end);
-        painter.setPen(QPen(QColor(70, 56, 50), std::max(0.8, girth * 0.12), Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(QColor(64, 52, 48), std::max(0.8, girth * 0.1), Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(path);
-    }
-
-    // Foliage: hanging strands of small leaves along each branch and round the top.
-    const std::array<QColor, 4> greens{QColor(92, 150, 56), QColor(126, 180, 70), QColor(164, 206, 96),
-                                       QColor(66, 118, 46)};
-    painter.setPen(Qt::NoPen);
-    const auto leafStrand = [&](const QPointF& from, double length) {
-        const int leaves = static_cast<int>(length / 2.2);
-        double drift = 0;
-        for (int k = 0; k < leaves; ++k) {
-            drift += rng.range(-0.6, 0.6);
-            const QPointF at = from + QPointF(drift, k * 2.2);
-            const QColor colour = greens[static_cast<std::size_t>(rng.next() % greens.size())];
-            painter.setBrush(withAlpha(colour, 215));
-            const double size = rng.range(1.5, 2.8) * std::max(0.7, girth / 14);
-            painter.drawEllipse(at, size, size * 0.75);
-        }
-    };
-    for (const Branch& b : branches) {
-        for (int s = 0; s < 14; ++s) {
-            const double u = rng.range(0.25, 1.0);
-            const QPointF along = (1 - u) * (1 - u) * b.start + 2 * u * (1 - u) * b.control + u * u * b.end;
-            leafStrand(along + QPointF(rng.range(-3, 3), rng.range(-4, 2)), height * rng.range(0.04, 0.12));
-        }
-    }
-    for (int s = 0; s < 36; ++s) {
-        const double t = rng.range(0.82, 1.02);
-        const QPointF at = spine(std::min(t, 1.0)) + QPointF(rng.gauss() * height * 0.06, rng.range(-4, 4));
-        leafStrand(at, height * rng.range(0.05, 0.12));
     }
 
     // Trunk.
@@ -1697,19 +1758,20 @@ void paintBirch(QPainter& painter, Rng& rng, const QPointF& root, double height,
         trunk.lineTo(spine(t) + QPointF(halfWidth(t), 0));
     }
     trunk.closeSubpath();
-    QLinearGradient bark(root.x() - girth / 2, 0, root.x() + girth / 2 + lean * height, 0);
-    bark.setColorAt(0.0, QColor(214, 214, 206));
-    bark.setColorAt(0.35, QColor(250, 250, 246));
-    bark.setColorAt(1.0, QColor(160, 162, 158));
+    QLinearGradient bark(root.x() - girth / 2, 0, root.x() + girth / 2, 0);
+    bark.setColorAt(0.0, QColor(210, 210, 202));
+    bark.setColorAt(0.35, QColor(252, 252, 248));
+    bark.setColorAt(1.0, QColor(156, 158, 154));
     painter.setPen(QPen(QColor(120, 120, 116), 0.6));
     painter.setBrush(bark);
     painter.drawPath(trunk);
 
-    // The birch's black marks: thin horizontal dashes, denser near the foot.
+    // The birch's black marks: thin horizontal dashes, denser near the foot,
+    // which is dark and cracked.
     painter.save();
     painter.setClipPath(trunk);
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < static_cast<int>(height / 3.2); ++i) {
+    for (int i = 0; i < static_cast<int>(height / 3.0); ++i) {
         const double t = std::pow(rng.uniform(), 1.5);
         const QPointF centre = spine(t);
         const double w = halfWidth(t);
@@ -1720,15 +1782,12 @@ void paintBirch(QPainter& painter, Rng& rng, const QPointF& root, double height,
     }
     QLinearGradient foot(0, root.y() - height * 0.12, 0, root.y());
     foot.setColorAt(0.0, QColor(40, 36, 30, 0));
-    foot.setColorAt(1.0, QColor(40, 36, 30, 200));
+    foot.setColorAt(1.0, QColor(40, 36, 30, 210));
     painter.fillRect(QRectF(root.x() - girth, root.y() - height * 0.12, girth * 2, height * 0.12), foot);
     painter.restore();
 
-    // Leaves that hang in front of the trunk.
-    for (int s = 0; s < 6; ++s) {
-        const Branch& b = branches[static_cast<std::size_t>(rng.next() % branches.size())];
-        leafStrand(b.start + QPointF(rng.range(-4, 4), 0), height * rng.range(0.03, 0.07));
-    }
+    painter.setPen(Qt::NoPen);
+    drawStrands(true);
 }
 
 QImage drawLandscape()
@@ -1752,8 +1811,8 @@ QImage drawLandscape()
         smooth(clouds);
         const CloudColours distant{QColor(255, 255, 255, 235), QColor(214, 224, 238, 220),
                                    QColor(200, 212, 232, 200), QColor(0, 0, 0, 0)};
-        for (const QRectF& box : {QRectF(70, 40, 150, 70), QRectF(380, 70, 110, 50), QRectF(520, 28, 90, 40),
-                                  QRectF(250, 150, 80, 34), QRectF(10, 170, 70, 28)}) {
+        for (const QRectF& box : {QRectF(200, 36, 150, 70), QRectF(400, 80, 110, 50), QRectF(540, 28, 90, 40),
+                                  QRectF(300, 160, 80, 34), QRectF(170, 186, 60, 24)}) {
             paintCloud(clouds, box, distant, 0);
         }
         clouds.end();
@@ -1761,57 +1820,97 @@ QImage drawLandscape()
         painter.drawImage(0, 0, layer);
     }
 
-    // Far forest on the horizon: a blue-green band of tree tops.
-    {
+    // Far forest on the horizon: rounded tree tops in a hazy blue-green.
+    painter.setPen(Qt::NoPen);
+    for (int row = 0; row < 2; ++row) {
         QPainterPath forest;
-        forest.moveTo(0, horizon + 4);
-        for (double x = 0; x <= width; x += 6) {
-            forest.lineTo(x, horizon - 8 - std::abs(std::sin(x * 0.05)) * 5 - rng.range(0, 6));
+        forest.setFillRule(Qt::WindingFill);
+        forest.addRect(QRectF(0, horizon - 6 + row * 3, width, 12));
+        for (double x = -4; x <= width + 4; x += rng.range(4, 8)) {
+            const double r = rng.range(3, 6.5) + (row == 0 ? 1.5 : 0);
+            const double lift = std::abs(std::sin(x * 0.013 + row)) * 7 + (row == 0 ? 3 : 0);
+            forest.addEllipse(QPointF(x, horizon - 5 - lift + row * 3), r, r * 1.2);
         }
-        forest.lineTo(width, horizon + 4);
-        forest.closeSubpath();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(78, 110, 104));
-        painter.drawPath(forest);
+        painter.setBrush(row == 0 ? QColor(104, 136, 140) : QColor(74, 110, 94));
+        painter.drawPath(forest.simplified());
     }
     // A gentle hill for the church.
     {
         QPainterPath hill;
-        hill.moveTo(380, horizon + 4);
-        hill.cubicTo(430, horizon - 22, 520, horizon - 24, 600, horizon + 4);
+        hill.moveTo(390, horizon + 4);
+        hill.cubicTo(440, horizon - 20, 530, horizon - 22, 610, horizon + 4);
         hill.closeSubpath();
         painter.setBrush(QColor(112, 150, 86));
         painter.drawPath(hill);
     }
-    paintChurch(painter, QPointF(490, horizon - 14), 1.1);
+    paintChurch(painter, QPointF(500, horizon - 12), 1.25);
 
     // Fields: a yellow rye strip in the distance, green meadow nearer.
-    verticalGradient(painter, QRectF(0, horizon, width, height - horizon),
+    const QRectF ground(0, horizon, width, height - horizon);
+    verticalGradient(painter, ground,
                      {{0.0, QColor(136, 170, 90)}, {0.3, QColor(104, 158, 62)}, {1.0, QColor(60, 116, 40)}});
     {
         QPainterPath rye;
         rye.moveTo(0, horizon + 2);
-        rye.lineTo(260, horizon + 2);
-        rye.cubicTo(200, horizon + 14, 120, horizon + 22, 0, horizon + 26);
+        rye.lineTo(280, horizon + 2);
+        rye.cubicTo(220, horizon + 14, 130, horizon + 22, 0, horizon + 28);
         rye.closeSubpath();
-        QLinearGradient g(0, horizon, 0, horizon + 26);
-        g.setColorAt(0, QColor(214, 196, 110));
+        QLinearGradient g(0, horizon, 0, horizon + 28);
+        g.setColorAt(0, QColor(218, 200, 112));
         g.setColorAt(1, QColor(200, 176, 84));
         painter.setBrush(g);
         painter.drawPath(rye);
     }
 
     // The river winds from the horizon towards the lower right.
+    QPainterPath river;
+    river.moveTo(330, horizon + 1);
+    river.cubicTo(300, horizon + 20, 250, horizon + 36, 300, horizon + 62);
+    river.cubicTo(360, horizon + 94, 500, horizon + 120, 440, height);
+    river.lineTo(657, height);
+    river.lineTo(657, horizon + 140);
+    river.cubicTo(560, horizon + 104, 390, horizon + 84, 340, horizon + 56);
+    river.cubicTo(300, horizon + 34, 330, horizon + 16, 346, horizon + 1);
+    river.closeSubpath();
+
+    // Grass blades and field flowers, thicker nearer to us, kept off the water.
+    QPainterPath meadow;
+    meadow.addRect(ground.adjusted(0, 18, 0, 0));
+    meadow = meadow.subtracted(river);
+    painter.save();
+    painter.setClipPath(meadow);
+    for (int i = 0; i < 2600; ++i) {
+        const double t = std::sqrt(rng.uniform());
+        const double y = horizon + 20 + t * (height - horizon - 20);
+        const double x = rng.range(0, width);
+        const double length = 2 + t * 9;
+        const QColor colour = mix(QColor(40, 96, 30), QColor(150, 200, 90), rng.uniform());
+        painter.setPen(QPen(withAlpha(colour, 200), 0.6 + t * 0.8, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x, y), QPointF(x + rng.range(-2, 2) * t, y - length));
+    }
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 320; ++i) {
+        const double t = std::sqrt(rng.uniform());
+        const QPointF at(rng.range(0, width), horizon + 30 + t * (height - horizon - 30));
+        const double r = 0.8 + t * 1.6;
+        const int kind = static_cast<int>(rng.next() % 3);
+        if (kind == 0) {  // camomile
+            painter.setBrush(QColor(255, 255, 250));
+            painter.drawEllipse(at, r, r);
+            painter.setBrush(QColor(250, 200, 40));
+            painter.drawEllipse(at, r * 0.4, r * 0.4);
+        } else if (kind == 1) {  // cornflower
+            painter.setBrush(QColor(80, 110, 230));
+            painter.drawEllipse(at, r, r);
+        } else {  // buttercup
+            painter.setBrush(QColor(250, 220, 50));
+            painter.drawEllipse(at, r * 0.8, r * 0.8);
+        }
+    }
+    painter.restore();
+
+    // The water reflects the sky, with glints on its ripples.
     {
-        QPainterPath river;
-        river.moveTo(330, horizon + 1);
-        river.cubicTo(300, horizon + 20, 250, horizon + 36, 300, horizon + 62);
-        river.cubicTo(360, horizon + 94, 520, horizon + 120, 470, height);
-        river.lineTo(657, height);
-        river.lineTo(657, horizon + 150);
-        river.cubicTo(560, horizon + 110, 390, horizon + 84, 340, horizon + 56);
-        river.cubicTo(300, horizon + 34, 330, horizon + 16, 348, horizon + 1);
-        river.closeSubpath();
         QLinearGradient water(0, horizon, 0, height);
         water.setColorAt(0.0, QColor(200, 222, 236));
         water.setColorAt(0.4, QColor(120, 168, 210));
@@ -1821,7 +1920,7 @@ QImage drawLandscape()
         painter.drawPath(river);
         painter.save();
         painter.setClipPath(river);
-        for (int i = 0; i < 140; ++i) {
+        for (int i = 0; i < 160; ++i) {
             const double t = rng.uniform();
             const double y = horizon + 4 + t * t * (height - horizon);
             const double x = rng.range(250, 657);
@@ -1832,45 +1931,19 @@ QImage drawLandscape()
         painter.restore();
     }
 
-    // Grass blades and field flowers, thicker nearer to us.
-    for (int i = 0; i < 2200; ++i) {
-        const double t = std::sqrt(rng.uniform());
-        const double y = horizon + 20 + t * (height - horizon - 20);
-        const double x = rng.range(0, width);
-        const double length = 2 + t * 9;
-        const QColor colour = mix(QColor(40, 96, 30), QColor(150, 200, 90), rng.uniform());
-        painter.setPen(QPen(withAlpha(colour, 200), 0.6 + t * 0.8, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(x, y), QPointF(x + rng.range(-2, 2) * t, y - length));
-    }
-    // Repaint the water over stray blades.
+    // Shadows under the birches, then the birches: a tall pair on the left,
+    // a younger one across the river.
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 300; ++i) {
-        const double t = std::sqrt(rng.uniform());
-        const double y = horizon + 30 + t * (height - horizon - 30);
-        const double x = rng.range(0, width);
-        if (x > 300 && y > horizon + 60 + (x - 300) * 0.1 && x < 640) {
-            continue;  // keep flowers off the river
-        }
-        const double r = 0.8 + t * 1.6;
-        const int kind = static_cast<int>(rng.next() % 3);
-        if (kind == 0) {  // chamomile
-            painter.setBrush(QColor(255, 255, 250));
-            painter.drawEllipse(QPointF(x, y), r, r);
-            painter.setBrush(QColor(250, 200, 40));
-            painter.drawEllipse(QPointF(x, y), r * 0.4, r * 0.4);
-        } else if (kind == 1) {  // cornflower
-            painter.setBrush(QColor(80, 110, 230));
-            painter.drawEllipse(QPointF(x, y), r, r);
-        } else {  // buttercup
-            painter.setBrush(QColor(250, 220, 50));
-            painter.drawEllipse(QPointF(x, y), r * 0.8, r * 0.8);
-        }
+    for (const auto& [x, y, r] : std::array<std::array<double, 3>, 2>{{{90, 438, 70}, {604, 372, 40}}}) {
+        QRadialGradient shade(QPointF(x, y), r);
+        shade.setColorAt(0, QColor(20, 50, 10, 110));
+        shade.setColorAt(1, QColor(20, 50, 10, 0));
+        painter.setBrush(shade);
+        painter.drawEllipse(QPointF(x, y), r, r * 0.2);
     }
-
-    // Birches: a tall pair on the left, a younger one on the right.
-    paintBirch(painter, rng, QPointF(92, 440), 400, 18, 0.04);
     paintBirch(painter, rng, QPointF(40, 430), 330, 13, -0.05);
-    paintBirch(painter, rng, QPointF(590, 400), 250, 11, -0.03);
+    paintBirch(painter, rng, QPointF(96, 442), 410, 18, 0.05);
+    paintBirch(painter, rng, QPointF(602, 372), 230, 10, -0.03);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -27,7 +27,8 @@ std::string plainDecimal(double value, int digits) {
   if (value == 0) return "0";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  // buffer: [-]d.ddddde[+-]xx
+  // buffer: [-]d.ddddde[+-]xx, with the C library's decimal sign, which follows the user's
+  // locale once Qt has set it: only the digits are taken from it.
   std::string_view text(buffer);
   const bool negative = text.front() == '-';
   if (negative) text.remove_prefix(1);
