@@ -13,11 +13,6 @@ namespace {
 const char* const PauseText = "Щёлкни ОК, а затем щёлкни в любом месте, чтобы запустить игру";
 
 // A shortcut key reaches only the active window; the offscreen platform activates none by itself.
-void pressOn(QWidget* window, Qt::Key key) {
-  QApplication::setActiveWindow(window);
-  QTest::keyClick(window, key);
-}
-
 class CommandsDesktopTest : public DesktopTest {};
 
 TEST_F(CommandsDesktopTest, F3ShowsThePauseMessageWithPlayPausedUntilAClickOnTheWindow) {
@@ -28,7 +23,7 @@ TEST_F(CommandsDesktopTest, F3ShowsThePauseMessageWithPlayPausedUntilAClickOnThe
     eventsWhileOpen = g.Timer2.Enabled;
   };
 
-  pressOn(widget(g), Qt::Key_F3);
+  key(g, Qt::Key_F3);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, PauseText);
@@ -81,7 +76,7 @@ TEST_F(CommandsDesktopTest, ThePauseMessageShowsInARealBoxOverThePausedGame) {
     box->button(QMessageBox::Ok)->click();
   });
   player.start();
-  pressOn(widget(g), Qt::Key_F3);
+  key(g, Qt::Key_F3);
 
   EXPECT_EQ(text.toStdString(), PauseText);
   EXPECT_EQ(title.toStdString(), "Vaskolim");

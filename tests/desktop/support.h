@@ -46,7 +46,11 @@ class DesktopTest : public ::testing::Test {
   void move(const forms::Form& form, float x, float y) {
     QTest::mouseMove(canvas(form), at(x, y));
   }
-  void key(const forms::Form& form, Qt::Key key) { QTest::keyClick(widget(form), key); }
+  // Shortcuts fire only in the active window; the offscreen platform activates none by itself.
+  void key(const forms::Form& form, Qt::Key key) {
+    QApplication::setActiveWindow(widget(form));
+    QTest::keyClick(widget(form), key);
+  }
 
   // Moves time on and fires what came due, as the desktop's timer would.
   void elapse(forms::Scheduler::Ms ms) {
