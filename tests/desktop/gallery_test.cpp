@@ -1,0 +1,108 @@
+#include <QMouseEvent>
+
+#include "desktop/support.h"
+#include "play/pictures.h"
+#include "windows/about_box.h"
+#include "windows/gallery.h"
+
+namespace {
+
+class WindowsDesktopTest : public DesktopTest {
+ protected:
+  // The game runs; the player opens the menu and chooses a window from it.
+  Form2& paused() {
+    Form2& game = showGame();
+    act([&] { game.game_Click(); });
+    return game;
+  }
+  // A mouse move straight to a window: the offscreen screen gives a moved pointer to whichever
+  // window it lists first, whatever lies on top.
+  void moveOver(const forms::Form& form, float x, float y) {
+    const QPointF local = at(x, y);
+    QMouseEvent event(QEvent::MouseMove, local, canvas(form)->mapToGlobal(local), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas(form), &event);
+  }
+};
+
+TEST_F(WindowsDesktopTest, TheGalleryPicksClearsAndClosesByMouse) {
+  Form2& game = paused();
+  act([&] { game.Picturies.Click(); });
+  Form1& gallery = *program.gallery();
+  ASSERT_NE(widget(gallery), nullptr);
+  EXPECT_TRUE(widget(gallery)->isVisible());
+
+  click(gallery, 1600, 900);  // "Русские пейзажи"
+  EXPECT_EQ(game.Picture, pictures::Landscape);
+  click(gallery, 2400, 300);  // the bare strip
+  EXPECT_EQ(game.Picture, "");
+  click(gallery, 500, 300);  // "Galaxy"
+  EXPECT_EQ(game.Picture, pictures::Galaxy);
+
+  act([&] { game.game_Click(); });
+  click(gallery, 1000, 1400);  // "ОК"
+  EXPECT_EQ(program.gallery(), nullptr);
+  EXPECT_EQ(game.Picture, pictures::Galaxy);
+  EXPECT_TRUE(game.Timer1.Enabled);
+  EXPECT_FALSE(game.Timer2.Enabled);
+}
+
+TEST_F(WindowsDesktopTest, TheGalleryCloseBoxTouchesNoTimer) {
+  Form2& game = paused();
+  act([&] { game.Picturies.Click(); });
+  act([&] { game.game_Click(); });
+  widget(*program.gallery())->close();
+  EXPECT_EQ(program.gallery(), nullptr);
+  EXPECT_FALSE(game.Timer1.Enabled);
+  EXPECT_FALSE(game.Timer2.Enabled);
+}
+
+// Over the about box: the picture takes the click and does nothing; the words, with their
+// crosshair, and the OK button close the box and restart the tick alone.
+TEST_F(WindowsDesktopTest, AClickOnTheAboutBox) {
+  struct Case {
+    const char* where;
+    float x, y;
+    bool closes;
+    Qt::CursorShape pointer;
+  };
+  const Case cases[] = {
+      {"the picture outside the words", 100, 2700, false, Qt::ArrowCursor},
+      {"the words", 2200, 1300, true, Qt::CrossCursor},
+      {"OK", 2200, 3000, true, Qt::ArrowCursor},
+  };
+  Form2& game = paused();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    act([&] { game.Timer1.Enabled = false; });
+    act([&] { game.About.Click(); });
+    Form3& box = *program.aboutBox();
+    moveOver(box, c.x, c.y);
+    EXPECT_EQ(canvas(box)->cursor().shape(), c.pointer);
+    click(box, c.x, c.y);
+    EXPECT_EQ(program.aboutBox() == nullptr, c.closes);
+    EXPECT_EQ(game.Timer1.Enabled, c.closes);
+    EXPECT_FALSE(game.Timer2.Enabled);
+  }
+}
+
+TEST_F(WindowsDesktopTest, AClickOnTheCreditsStopsThemWithoutResumingPlay) {
+  Form2& game = paused();
+  act([&] { game.Timer4.Enabled = true; });
+  elapse(4000);
+  ASSERT_TRUE(game.tit.Visible);
+  const float heater = game.Command1.Left;
+  moveOver(game, 4200, 3300);  // over the credits
+  EXPECT_EQ(game.Command1.Left, heater);
+  click(game, 4200, 3300);
+  EXPECT_FALSE(game.tit.Visible);
+  EXPECT_FALSE(game.Timer4.Enabled);
+  EXPECT_EQ(game.creditStep, 1);
+  EXPECT_FALSE(game.Timer1.Enabled);
+  EXPECT_FALSE(game.Timer2.Enabled);
+  // Hidden, the label no longer takes the click: the game window resumes play.
+  click(game, 4200, 3300);
+  EXPECT_TRUE(game.Timer1.Enabled);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/form.h"
+
+// Helpers for laying out the small windows around the game, in twips.
+namespace design {
+
+// The inside of a window without a menu bar; the outside adds a frame of 3 and a caption bar
+// of 19 pixels at 15 twips a pixel.
+inline void inside(forms::Form& form, float width, float height) {
+  form.ScaleWidth = width;
+  form.ScaleHeight = height;
+  form.Width = width + 90;
+  form.Height = height + 375;
+}
+
+inline forms::Control& place(forms::Control& c, forms::ControlKind kind, const char* name,
+                             float left, float top, float width, float height) {
+  c.kind = kind;
+  c.Name = name;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
+// A picture stretched to fill its box.
+inline forms::Control& stretched(forms::Control& c, const char* name, float left, float top,
+                                 float width, float height, const char* picture) {
+  place(c, forms::ControlKind::Picture, name, left, top, width, height);
+  c.Picture = picture;
+  c.Stretch = true;
+  return c;
+}
+
+// The push button "ОК", in Cyrillic letters.
+inline forms::Control& okButton(forms::Control& c, float left, float top, float width,
+                                float height) {
+  place(c, forms::ControlKind::Button, "Command1", left, top, width, height);
+  c.Caption = "ОК";
+  return c;
+}
+
+}  // namespace design
