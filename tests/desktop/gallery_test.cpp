@@ -1,5 +1,3 @@
-#include <QMouseEvent>
-
 #include "desktop/support.h"
 #include "play/pictures.h"
 #include "windows/about_box.h"
@@ -14,14 +12,6 @@ class WindowsDesktopTest : public DesktopTest {
     Form2& game = showGame();
     act([&] { game.game_Click(); });
     return game;
-  }
-  // A mouse move straight to a window: the offscreen screen gives a moved pointer to whichever
-  // window it lists first, whatever lies on top.
-  void moveOver(const forms::Form& form, float x, float y) {
-    const QPointF local = at(x, y);
-    QMouseEvent event(QEvent::MouseMove, local, canvas(form)->mapToGlobal(local), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas(form), &event);
   }
 };
 
@@ -77,7 +67,7 @@ TEST_F(WindowsDesktopTest, AClickOnTheAboutBox) {
     act([&] { game.Timer1.Enabled = false; });
     act([&] { game.About.Click(); });
     Form3& box = *program.aboutBox();
-    moveOver(box, c.x, c.y);
+    move(box, c.x, c.y);
     EXPECT_EQ(canvas(box)->cursor().shape(), c.pointer);
     click(box, c.x, c.y);
     EXPECT_EQ(program.aboutBox() == nullptr, c.closes);
@@ -92,7 +82,7 @@ TEST_F(WindowsDesktopTest, AClickOnTheCreditsStopsThemWithoutResumingPlay) {
   elapse(4000);
   ASSERT_TRUE(game.tit.Visible);
   const float heater = game.Command1.Left;
-  moveOver(game, 4200, 3300);  // over the credits
+  move(game, 4200, 3300);  // over the credits
   EXPECT_EQ(game.Command1.Left, heater);
   click(game, 4200, 3300);
   EXPECT_FALSE(game.tit.Visible);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "desktop/desktop.h"
@@ -43,8 +44,13 @@ class DesktopTest : public ::testing::Test {
   void click(const forms::Form& form, float x, float y, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(canvas(form), button, Qt::NoModifier, at(x, y));
   }
+  // A mouse move straight to a window: the offscreen screen gives a moved pointer to whichever
+  // window it lists first, whatever lies on top.
   void move(const forms::Form& form, float x, float y) {
-    QTest::mouseMove(canvas(form), at(x, y));
+    const QPointF local = at(x, y);
+    QMouseEvent event(QEvent::MouseMove, local, canvas(form)->mapToGlobal(local), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas(form), &event);
   }
   // Shortcuts fire only in the active window; the offscreen platform activates none by itself.
   void key(const forms::Form& form, Qt::Key key) {
