@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "desktop/desktop.h"
@@ -43,8 +44,13 @@ class DesktopTest : public ::testing::Test {
   void click(const forms::Form& form, float x, float y, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(canvas(form), button, Qt::NoModifier, at(x, y));
   }
+  // QTest moves a buttonless mouse through the system cursor, which the offscreen platform
+  // does not report; the move goes to the window as the desktop would send it.
   void move(const forms::Form& form, float x, float y) {
-    QTest::mouseMove(canvas(form), at(x, y));
+    QWidget* target = canvas(form);
+    QMouseEvent event(QEvent::MouseMove, at(x, y), target->mapToGlobal(at(x, y)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
   }
   void key(const forms::Form& form, Qt::Key key) { QTest::keyClick(widget(form), key); }
 
