@@ -108,6 +108,8 @@ void Desktop::timeout() {
 }
 
 void QtMessageBox::show(const std::string& text, const std::string& title) {
+  // What the handler did up to the message shows behind it: a window it opened, one it disabled.
+  if (desktop) desktop->sync();
   QWidget* parent = desktop ? desktop->activeWindow() : nullptr;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, parent);

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <cmath>
@@ -44,6 +45,28 @@ int qtAlignment(forms::Alignment alignment) {
     case forms::Alignment::Center: break;
   }
   return Qt::AlignHCenter;
+}
+
+// A label's text, broken between words within the label. Its lines follow one another at the
+// spacing of the fonts the windows are designed with (1.15 of the size, as Arial), not at the
+// often taller spacing of the font the desktop substitutes, so that long texts fit their labels.
+void drawWrapped(QPainter& painter, const QRectF& box, const forms::Control& c) {
+  const QFont font = qfont(c.font);
+  QTextLayout layout(QString::fromStdString(c.Caption), font, painter.device());
+  QTextOption option(static_cast<Qt::Alignment>(qtAlignment(c.alignment)));
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  const qreal step =
+      std::min(QFontMetricsF(font, painter.device()).lineSpacing(), font.pixelSize() * 1.15);
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    line.setPosition(QPointF(0, y));
+    y += step;
+  }
+  layout.endLayout();
+  layout.draw(&painter, box.topLeft());
 }
 
 int button(Qt::MouseButton b) {
@@ -98,9 +121,7 @@ void FormCanvas::drawControl(QPainter& painter, const forms::Control& c) {
     case forms::ControlKind::Label: {
       if (c.BackColor) painter.fillRect(box, qcolor(*c.BackColor));
       painter.setPen(qcolor(c.ForeColor));
-      painter.setFont(qfont(c.font));
-      painter.drawText(box, qtAlignment(c.alignment) | Qt::AlignTop | Qt::TextWordWrap,
-                       QString::fromStdString(c.Caption));
+      drawWrapped(painter, box, c);
       return;
     }
     case forms::ControlKind::Button: {
@@ -253,8 +274,10 @@ void FormWidget::place() {
       move(screen.center() - QPoint(width() / 2, height() / 2));
       break;
     case forms::StartPosition::Manual:
-      move(screen.topLeft() + QPoint(static_cast<int>(form_->ManualLeft / Px),
-                                     static_cast<int>(form_->ManualTop / Px)));
+      // The window's inside goes there; its frame and caption bar lie around it.
+      setGeometry(QRect(screen.topLeft() + QPoint(static_cast<int>(form_->ManualLeft / Px),
+                                                  static_cast<int>(form_->ManualTop / Px)),
+                        size()));
       break;
     case forms::StartPosition::WindowsDefault:
       break;
