@@ -62,4 +62,16 @@ struct Control {
   }
 };
 
+// Gives a control its kind, name and place in the window's design.
+inline Control& place(Control& c, ControlKind kind, const char* name, float left, float top,
+                      float width, float height) {
+  c.kind = kind;
+  c.Name = name;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
 }  // namespace forms

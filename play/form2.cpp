@@ -13,12 +13,7 @@ const Color StripBlue{128, 128, 255};
 
 void sprite(Control& c, const char* name, float left, float top, float width, float height,
             bool visible, const char* picture, bool stretch) {
-  c.kind = ControlKind::Picture;
-  c.Name = name;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
+  forms::place(c, ControlKind::Picture, name, left, top, width, height);
   c.Visible = visible;
   c.Enabled = false;  // sprites pass the mouse to the window
   c.Picture = picture;
@@ -27,12 +22,7 @@ void sprite(Control& c, const char* name, float left, float top, float width, fl
 
 void label(Control& c, const char* name, float left, float top, float width, float height,
            const char* caption, bool visible) {
-  c.kind = ControlKind::Label;
-  c.Name = name;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
+  forms::place(c, ControlKind::Label, name, left, top, width, height);
   c.Caption = caption;
   c.Visible = visible;
   c.alignment = forms::Alignment::Center;

@@ -17,7 +17,7 @@ Form3::Form3(Program& owner) : Form("Form3"), program(owner) {
   design::stretched(Image1, "Image1", 0, 0, 4455, 2895, pictures::Sunset);
   // It has no Click of its own, yet it takes the mouse: a click on it does nothing.
 
-  design::place(Label1, forms::ControlKind::Label, "Label1", 240, 120, 3975, 2415);
+  forms::place(Label1, forms::ControlKind::Label, "Label1", 240, 120, 3975, 2415);
   Label1.Caption =
       "Vaskolim\n"
       "Тучки разбушевались —\n"

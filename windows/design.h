@@ -14,21 +14,10 @@ inline void inside(forms::Form& form, float width, float height) {
   form.Height = height + 375;
 }
 
-inline forms::Control& place(forms::Control& c, forms::ControlKind kind, const char* name,
-                             float left, float top, float width, float height) {
-  c.kind = kind;
-  c.Name = name;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  return c;
-}
-
 // A picture stretched to fill its box.
 inline forms::Control& stretched(forms::Control& c, const char* name, float left, float top,
                                  float width, float height, const char* picture) {
-  place(c, forms::ControlKind::Picture, name, left, top, width, height);
+  forms::place(c, forms::ControlKind::Picture, name, left, top, width, height);
   c.Picture = picture;
   c.Stretch = true;
   return c;
@@ -37,7 +26,7 @@ inline forms::Control& stretched(forms::Control& c, const char* name, float left
 // The push button "ОК", in Cyrillic letters.
 inline forms::Control& okButton(forms::Control& c, float left, float top, float width,
                                 float height) {
-  place(c, forms::ControlKind::Button, "Command1", left, top, width, height);
+  forms::place(c, forms::ControlKind::Button, "Command1", left, top, width, height);
   c.Caption = "ОК";
   return c;
 }

@@ -25,19 +25,9 @@ const char* const Story =
     "единица энергии потратится на его химчистку... Жаль, но больше "
     "инструментов у нас нет. Я СКАЗАЛ НЕТ!!! Приступай.";
 
-void place(Control& c, const char* name, ControlKind kind, float left, float top, float width,
-           float height) {
-  c.kind = kind;
-  c.Name = name;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-}
-
 void picture(Control& c, const char* name, float left, float top, float width, float height,
              const char* face, const char* tooltip) {
-  place(c, name, ControlKind::Picture, left, top, width, height);
+  forms::place(c, ControlKind::Picture, name, left, top, width, height);
   c.Picture = face;
   c.ToolTipText = tooltip;
 }
@@ -67,7 +57,7 @@ Form4::Form4(Program& owner)
   ManualLeft = 45;
   ManualTop = 330;
 
-  place(Label1, "Label1", ControlKind::Label, 240, 120, 6495, 2655);
+  forms::place(Label1, ControlKind::Label, "Label1", 240, 120, 6495, 2655);
   Label1.Caption = Story;
   Label1.ForeColor = {0, 0, 192};
   Label1.font = {"Arial", 8.25, true};
@@ -102,7 +92,7 @@ Form4::Form4(Program& owner)
   Command2.Click = [this] { StartSandbox(); };
   Command4.Click = [this] { StartWindMission(); };
 
-  place(Command3, "Command3", ControlKind::Label, 5640, 4080, 1095, 375);
+  forms::place(Command3, ControlKind::Label, "Command3", 5640, 4080, 1095, 375);
   Command3.Caption = "Выход";
   Command3.font = {"Arial", 15.75, true};
   Command3.alignment = forms::Alignment::Left;
