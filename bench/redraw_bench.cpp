@@ -5,18 +5,13 @@
 
 #include "desktop/desktop.h"
 #include "desktop/form_widget.h"
-#include "game/support.h"
+#include "game/ports_support.h"
+#include "play/form2.h"
 
 namespace {
 
 // The program with its real desktop under the offscreen platform.
-struct Harness {
-  forms::Scheduler scheduler;
-  RecordingMessages messages;
-  VirtualClock clock{scheduler};
-  ScriptedRandom random;
-  RecordingEnding ending;
-  Program program{{scheduler, messages, clock, random, ending, "."}};
+struct Harness : TestWorld {
   Desktop desktop{program};
 };
 

@@ -12,16 +12,11 @@
 
 // The program with its real Qt desktop under the offscreen platform, in real time but driven by
 // hand: tests send mouse and key events and run due timers themselves.
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public ::testing::Test, protected TestWorld {
  protected:
+  DesktopTest() : TestWorld([this] { return now; }) {}
+
   forms::Scheduler::Ms now = 0;
-  forms::Scheduler scheduler{[this] { return now; }};
-  RecordingMessages messages;
-  VirtualClock clock{scheduler};
-  ScriptedRandom random;
-  RecordingEnding ending;
-  TempFolder folder;
-  Program program{{scheduler, messages, clock, random, ending, folder.path()}};
   Desktop desktop{program};
 
   // Runs game code as a handler, so that the desktop draws afterwards.

@@ -17,15 +17,7 @@
 namespace {
 
 // One program for the whole run: each input meets the game as the inputs before it left it.
-struct World {
-  forms::Scheduler scheduler;
-  RecordingMessages messages;
-  VirtualClock clock{scheduler};
-  ScriptedRandom random;
-  RecordingEnding ending;
-  TempFolder folder;
-  Program program{{scheduler, messages, clock, random, ending, folder.path()}};
-
+struct World : TestWorld {
   Form2& game() { return program.form2(); }
   std::filesystem::path save() const { return folder.path() / "Save.sav"; }
   void run(void (Form2::*handler)()) {

@@ -14,6 +14,7 @@
 #include "forms/ports.h"
 #include "forms/random.h"
 #include "forms/scheduler.h"
+#include "windows/program.h"
 
 // A message box that records what it shows and answers OK at once, or after whileOpen ran.
 class RecordingMessages : public forms::MessageBox {
@@ -96,4 +97,19 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The test ports and the program they serve, with the game window's working folder a fresh one.
+// The scheduler's time is virtual unless a clock is given.
+struct TestWorld {
+  explicit TestWorld(std::function<forms::Scheduler::Ms()> realClock = {})
+      : scheduler(std::move(realClock)) {}
+
+  forms::Scheduler scheduler;
+  RecordingMessages messages;
+  VirtualClock clock{scheduler};
+  ScriptedRandom random;
+  RecordingEnding ending;
+  TempFolder folder;
+  Program program{{scheduler, messages, clock, random, ending, folder.path()}};
 };

@@ -9,16 +9,8 @@
 #include "windows/program.h"
 
 // The whole program in virtual time: the test ports and nothing of the desktop.
-class GameTest : public ::testing::Test {
+class GameTest : public ::testing::Test, protected TestWorld {
  protected:
-  forms::Scheduler scheduler;
-  RecordingMessages messages;
-  VirtualClock clock{scheduler};
-  ScriptedRandom random;
-  RecordingEnding ending;
-  TempFolder folder;
-  Program program{{scheduler, messages, clock, random, ending, folder.path()}};
-
   // The game window, created (and loaded) on first use as a mission button would.
   Form2& game() { return program.form2(); }
 
