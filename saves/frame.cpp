@@ -8,32 +8,26 @@ namespace saves {
 
 namespace {
 
-// A position line of 16 bits: the number it spells, rounded half to even.
-bool readShort(const std::optional<std::string>& line, float& field) {
+// Sets a field from its line when the line reads as that field.
+template <typename Field, typename Convert>
+bool readInto(const std::optional<std::string>& line, Field& field, Convert convert) {
   if (!line) return false;
-  const auto value = forms::toInt16(*line);
+  const auto value = convert(*line);
   if (!value) return false;
-  field = *value;
+  field = static_cast<Field>(*value);
   return true;
 }
 
-// The plane's line: far beyond 16 bits, since the plane waits off the field; rounded down.
-bool readPlane(const std::optional<std::string>& line, float& field) {
-  if (!line) return false;
-  const auto value = forms::toDouble(*line);
-  if (!value) return false;
-  const double whole = std::floor(*value);
-  if (std::fabs(whole) > FarthestPlane) return false;
-  field = static_cast<float>(whole);
-  return true;
+// A place on the field: a 16-bit number, rounded half to even.
+bool readPlace(const std::optional<std::string>& line, float& field) {
+  return readInto(line, field, forms::toInt16);
 }
 
-bool readTruth(const std::optional<std::string>& line, bool& field) {
-  if (!line) return false;
-  const auto value = forms::toBool(*line);
-  if (!value) return false;
-  field = *value;
-  return true;
+// The plane's place: far beyond 16 bits, since the plane waits off the field; rounded down.
+std::optional<double> planePlace(std::string_view text) {
+  const auto value = forms::toDouble(text);
+  if (!value || std::fabs(std::floor(*value)) > FarthestPlane) return std::nullopt;
+  return std::floor(*value);
 }
 
 }  // namespace
@@ -60,12 +54,14 @@ bool readFrame(const LineSource& nextLine, Frame& frame) {
   for (auto& cloud : frame.clouds) {
     const auto left = nextLine();
     if (left && *left == RecordTrailer) return false;
-    if (!readShort(left, cloud[0]) || !readShort(nextLine(), cloud[1])) return false;
+    if (!readPlace(left, cloud[0]) || !readPlace(nextLine(), cloud[1])) return false;
   }
-  if (!readShort(nextLine(), frame.heaterLeft) || !readShort(nextLine(), frame.manLeft) ||
-      !readShort(nextLine(), frame.manTop) || !readTruth(nextLine(), frame.manVisible) ||
-      !readPlane(nextLine(), frame.planeLeft) || !readTruth(nextLine(), frame.bombVisible) ||
-      !readShort(nextLine(), frame.bombTop))
+  if (!readPlace(nextLine(), frame.heaterLeft) || !readPlace(nextLine(), frame.manLeft) ||
+      !readPlace(nextLine(), frame.manTop) ||
+      !readInto(nextLine(), frame.manVisible, forms::toBool) ||
+      !readInto(nextLine(), frame.planeLeft, planePlace) ||
+      !readInto(nextLine(), frame.bombVisible, forms::toBool) ||
+      !readPlace(nextLine(), frame.bombTop))
     return false;
   auto score = nextLine();
   if (!score) return false;

@@ -80,8 +80,8 @@ void Form2::tmrRec_Timer() {
   saves::Frame frame = saves::spritesOf(*this);
   frame.score = forms::formatSingle(score);
   for (const auto& line : saves::frameLines(frame)) recordFile.writeLine(line);
-  // Each frame reaches the disk whole before the next event, so a recording cut off by a crash
-  // keeps every frame written.
+  // Each frame is handed to the system whole before the next event, so a recording cut off by a
+  // crash or a kill keeps every frame written.
   if (!recordFile.flush()) abandonRecording(*this, CannotWrite);
 }
 

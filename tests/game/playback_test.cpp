@@ -40,8 +40,9 @@ class PlaybackTest : public RecordTest {
     return p;
   }
 
-  void expectFinished() {
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{EndOfRecording});
+  // The playback is over, with this one message, and play runs again.
+  void expectEndedWith(const std::string& message) {
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
     EXPECT_EQ(menuState(), "idle");
     EXPECT_FALSE(game().tmrPlay.Enabled);
     EXPECT_TRUE(game().Timer1.Enabled);
@@ -88,7 +89,7 @@ TEST_F(PlaybackTest, APlaybackReproducesTheRecordedPlacesFrameByFrame) {
   }
   EXPECT_TRUE(messages.shown.empty());
   advance(60);  // the trailer
-  expectFinished();
+  expectEndedWith(EndOfRecording);
   // Play goes on from the last frame with its own state: the next tick shows the live score.
   EXPECT_EQ(places(), recorded.back());
   EXPECT_EQ(static_cast<float>(g.score), 77.0f);
@@ -165,7 +166,7 @@ TEST_F(PlaybackTest, TheTrailerEndsThePlaybackAnywhereButAtTheScoreLine) {
     choose(game().BeginPlay);
     advance(60);
     if (line < 24) {
-      expectFinished();
+      expectEndedWith(EndOfRecording);
       continue;
     }
     EXPECT_EQ(game().Label1.Caption, "END!!!");
@@ -173,7 +174,7 @@ TEST_F(PlaybackTest, TheTrailerEndsThePlaybackAnywhereButAtTheScoreLine) {
     advance(60);
     EXPECT_EQ(game().Label1.Caption, "95.5");
     advance(60);
-    expectFinished();
+    expectEndedWith(EndOfRecording);
   }
 }
 
@@ -223,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LetterInAPlace", recording({frameWith(3, "3O0")}), EndOfRecording, 0, 100, 3320},
         BadFile{"BeyondSixteenBits", recording({frameWith(3, "40000")}), EndOfRecording, 0, 100,
                 3320},
+        // A plane beyond any field a float place can hold whole.
+        BadFile{"PlaneFarBeyondTheField", recording({frameWith(21, "1E+30")}), EndOfRecording,
+                0, 100, 300},
         // The first frame plays whole, the cut one as far as it goes.
         BadFile{"TruncatedLastFrame", recording({AFrame, firstLines(frameWith(3, "3333"), 3)}),
                 EndOfRecording, 1, 100, 3333}),
@@ -237,7 +241,7 @@ TEST_F(PlaybackTest, APlaybackEndsOnceWhileItsMessageIsOpen) {
   choose(game().BeginPlay);
   advance(120);
   advance(1000);
-  expectFinished();
+  expectEndedWith(EndOfRecording);
 }
 
 TEST_F(PlaybackTest, APlaybackInTheWindMissionLeavesTheStormOffForGood) {
@@ -248,7 +252,7 @@ TEST_F(PlaybackTest, APlaybackInTheWindMissionLeavesTheStormOffForGood) {
   EXPECT_FALSE(game().Timer5.Enabled);
   EXPECT_FALSE(game().Timer4.Enabled);
   advance(120);
-  expectFinished();
+  expectEndedWith(EndOfRecording);
   act([&] { game().ResumePlay(); });
   advance(10000);
   EXPECT_FALSE(game().Timer5.Enabled);
@@ -267,11 +271,7 @@ TEST_F(PlaybackTest, AFileOfAnotherKindLeavesOnlyStopPlayWhichPutsThingsRight) {
   EXPECT_TRUE(game().Timer1.Enabled);
 
   choose(game().StopPlay);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Остановлено!"});
-  EXPECT_EQ(menuState(), "idle");
-  EXPECT_FALSE(game().playFile.isOpen());
-  EXPECT_TRUE(game().Timer1.Enabled);
-  EXPECT_TRUE(game().Timer2.Enabled);
+  expectEndedWith("Остановлено!");
 }
 
 TEST_F(PlaybackTest, StopPlayLeavesTheFieldAtTheLastFrameShown) {
@@ -280,13 +280,8 @@ TEST_F(PlaybackTest, StopPlayLeavesTheFieldAtTheLastFrameShown) {
   advance(60);
   choose(game().StopPlay);
   advance(600);
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Остановлено!"});
+  expectEndedWith("Остановлено!");
   EXPECT_EQ(game().Command2[0].Left, 100);
-  EXPECT_EQ(menuState(), "idle");
-  EXPECT_FALSE(game().tmrPlay.Enabled);
-  EXPECT_TRUE(game().Timer1.Enabled);
-  EXPECT_TRUE(game().Timer2.Enabled);
-  EXPECT_FALSE(game().playFile.isOpen());
 }
 
 TEST_F(PlaybackTest, RecordingAndPlaybackNeverRunAtOnce) {

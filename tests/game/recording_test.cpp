@@ -158,4 +158,16 @@ TEST_F(RecordingTest, AFrameThatCannotBeWrittenEndsTheRecordingAndKeepsWhatWasWr
   EXPECT_EQ(ending.ends, 0);
 }
 
+TEST_F(RecordingTest, ATrailerThatCannotBeWrittenSaysSoAndTheRecordingStillEnds) {
+  choose(game().BeginRec);
+  advance(60);
+  ASSERT_TRUE(game().recordFile.open("/dev/full", forms::TextWriter::Mode::Append));
+  choose(game().EndRec);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(menuState(), "idle");
+  EXPECT_FALSE(game().tmrRec.Enabled);
+  EXPECT_TRUE(game().Timer1.Enabled);
+  EXPECT_EQ(recordedLines().size(), 1u + 24);  // plays back to its last frame
+}
+
 }  // namespace
