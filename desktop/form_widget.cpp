@@ -31,7 +31,10 @@ QRectF pixels(const forms::Control& c) {
 }
 
 QFont qfont(const forms::Font& font) {
-  QFont f(QString::fromStdString(font.name));
+  // The game names the fonts of another desktop ("Arial", "MS Sans Serif", "System"); Liberation
+  // Sans has Arial's widths and the Cyrillic letters, so texts fit their labels as designed.
+  QFont f;
+  f.setFamilies({"Liberation Sans", QString::fromStdString(font.name), "DejaVu Sans"});
   // Points of a 96 dpi desktop: 15 twips a pixel.
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
   f.setBold(font.bold);
