@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "desktop/desktop.h"
+#include "desktop/form_widget.h"
+#include "game/support.h"
+
+namespace {
+
+// The program in virtual time, without a desktop.
+struct Game {
+  forms::Scheduler scheduler;
+  RecordingMessages messages;
+  VirtualClock clock{scheduler};
+  ScriptedRandom random;
+  RecordingEnding ending;
+  Program program{{scheduler, messages, clock, random, ending, "."}};
+};
+
+// The program with its real desktop under the offscreen platform.
+struct Harness : Game {
+  Desktop desktop{program};
+};
+
+// A game in full swing: the heater under the middle of the field, every cloud moving.
+void warmUp(Form2& g) {
+  g.Form_MouseMove(0, 0, 4200, 3000);
+  for (int i = 0; i < 200; ++i) g.Timer1_Timer();
+}
+
+}  // namespace
+
+// One step of the play field: the clouds, the score, the labels, the man, the plane and the bomb.
+static void BM_Tick(benchmark::State& state) {
+  Game h;
+  Form2& g = h.program.form2();
+  warmUp(g);
+  for (auto _ : state) g.Timer1_Timer();
+  benchmark::DoNotOptimize(static_cast<float>(g.score));
+}
+BENCHMARK(BM_Tick);
+
+// A tick as the player gets it: run as a handler, then the game window drawn again.
+static void BM_TickWithRedraw(benchmark::State& state) {
+  Harness h;
+  h.desktop.dispatch([&] { h.program.form2().Visible = true; });
+  Form2& g = h.program.form2();
+  warmUp(g);
+  FormCanvas* canvas = h.desktop.widgetFor(g)->canvas();
+  QImage target(canvas->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    h.desktop.dispatch([&] { g.Timer1_Timer(); });
+    canvas->render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+}
+BENCHMARK(BM_TickWithRedraw)->Unit(benchmark::kMicrosecond);
