@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -137,8 +138,12 @@ static void BM_PlayBackRecording(benchmark::State& state) {
       growth = std::max(growth, residentKb() - before);
       state.ResumeTiming();
     }
-    if (messages.texts() != std::vector<std::string>{"Конец записи!"})
+    // Play goes on after the playback, so later messages may follow; the end comes once.
+    const auto texts = messages.texts();
+    if (std::count(texts.begin(), texts.end(), "Конец записи!") != 1) {
       state.SkipWithError("the playback did not end once at its trailer");
+      break;
+    }
   }
   state.counters["frames"] = frames;
   state.counters["rss_growth_kB"] = static_cast<double>(growth);

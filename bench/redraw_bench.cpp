@@ -3,19 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "desktop/desktop.h"
-#include "desktop/form_widget.h"
-#include "game/ports_support.h"
-#include "play/form2.h"
-
-namespace {
-
-// The program with its real desktop under the offscreen platform.
-struct Harness : TestWorld {
-  Desktop desktop{program};
-};
-
-}  // namespace
+#include "harness.h"
 
 // One full redraw of the game window: background, sprites and labels.
 static void BM_RedrawGameWindow(benchmark::State& state) {

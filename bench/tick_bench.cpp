@@ -2,26 +2,9 @@
 
 #include <QImage>
 
-#include "desktop/desktop.h"
-#include "desktop/form_widget.h"
-#include "game/support.h"
+#include "harness.h"
 
 namespace {
-
-// The program in virtual time, without a desktop.
-struct Game {
-  forms::Scheduler scheduler;
-  RecordingMessages messages;
-  VirtualClock clock{scheduler};
-  ScriptedRandom random;
-  RecordingEnding ending;
-  Program program{{scheduler, messages, clock, random, ending, "."}};
-};
-
-// The program with its real desktop under the offscreen platform.
-struct Harness : Game {
-  Desktop desktop{program};
-};
 
 // A game in full swing: the heater under the middle of the field, every cloud moving.
 void warmUp(Form2& g) {
@@ -33,7 +16,7 @@ void warmUp(Form2& g) {
 
 // One step of the play field: the clouds, the score, the labels, the man, the plane and the bomb.
 static void BM_Tick(benchmark::State& state) {
-  Game h;
+  TestWorld h;
   Form2& g = h.program.form2();
   warmUp(g);
   for (auto _ : state) g.Timer1_Timer();

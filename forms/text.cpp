@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace forms {
@@ -26,10 +25,10 @@ std::string plainDecimal(double value, int digits) {
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return "0";
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  // buffer: [-]d.ddddde[+-]xx, with the C library's decimal sign, which follows the user's
-  // locale once Qt has set it: only the digits are taken from it.
-  std::string_view text(buffer);
+  // d.ddddde[+-]xx, whatever the user's locale.
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
   const bool negative = text.front() == '-';
   if (negative) text.remove_prefix(1);
   const auto e = text.find('e');
@@ -111,10 +110,11 @@ std::string formatElapsed(double fractionOfDay) {
   if (fractionOfDay < 0) fractionOfDay += 1;
   auto seconds = static_cast<long long>(std::floor(fractionOfDay * 86400.0 + 0.5)) % 86400;
   if (seconds < 0) seconds += 86400;
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return buffer;
+  const auto twoDigits = [](long long n) {
+    return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  };
+  return std::to_string(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+         twoDigits(seconds % 60);
 }
 
 }  // namespace forms

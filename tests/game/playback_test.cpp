@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "forms/text.h"
 #include "game/recording_support.h"
 
 namespace {
@@ -96,6 +97,11 @@ TEST_F(PlaybackTest, APlaybackReproducesTheRecordedPlacesFrameByFrame) {
   EXPECT_EQ(g.level, 3);
   EXPECT_EQ(g.riseSpeed[4], 20);
   EXPECT_EQ(g.driftSpeed[2], -7);
+  EXPECT_EQ(g.Label1.Caption, "101.5");
+  advance(60);
+  const auto shown = forms::parseNumber(g.Label1.Caption);
+  ASSERT_TRUE(shown.has_value()) << g.Label1.Caption;
+  EXPECT_NEAR(*shown, 77, 2) << "the live score, not the recorded one";
 }
 
 TEST_F(PlaybackTest, EachLineOfAFrameGoesToItsField) {
@@ -279,8 +285,9 @@ TEST_F(PlaybackTest, StopPlayLeavesTheFieldAtTheLastFrameShown) {
   choose(game().BeginPlay);
   advance(60);
   choose(game().StopPlay);
-  advance(600);
   expectEndedWith("Остановлено!");
+  act([&] { game().game_Click(); });  // play paused again: only a frame could move the cloud
+  advance(600);
   EXPECT_EQ(game().Command2[0].Left, 100);
 }
 

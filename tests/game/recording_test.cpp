@@ -61,6 +61,7 @@ TEST_F(RecordingTest, AFrameHoldsTheSpritesInOrderInPlainDecimal) {
   g.Bomba.Top = 1080;
   g.score = 90.012f;
   choose(g.BeginRec);
+  act([&] { g.game_Click(); });  // play paused: the frame shows the field as set
   advance(60);
   EXPECT_EQ(recordedLines(), (std::vector<std::string>{
                                  Header,  "-50",  "1",  "50",     "8",      "150",   "15",
