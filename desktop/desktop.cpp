@@ -5,6 +5,7 @@
 
 #include "desktop/form_widget.h"
 #include "forms/form.h"
+#include "play/form2.h"
 #include "windows/program.h"
 
 namespace {
@@ -78,7 +79,10 @@ const QPixmap& Desktop::picture(const std::string& name) {
   return *it;
 }
 
-QWidget* Desktop::activeWindow() const {
+QWidget* Desktop::messageParent() const {
+  // The game's messages belong to the play field once it is shown, whichever window is active.
+  if (const Form2* game = program_.game())
+    if (FormWidget* widget = widgetFor(*game); widget && widget->isVisible()) return widget;
   if (QWidget* active = QApplication::activeWindow()) return active;
   for (const auto& [form, widget] : widgets_)
     if (widget && widget->isVisible()) return widget.data();
@@ -110,7 +114,7 @@ void Desktop::timeout() {
 void QtMessageBox::show(const std::string& text, const std::string& title) {
   // What the handler did up to the message shows behind it: a window it opened, one it disabled.
   if (desktop) desktop->sync();
-  QWidget* parent = desktop ? desktop->activeWindow() : nullptr;
+  QWidget* parent = desktop ? desktop->messageParent() : nullptr;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, parent);
   box.exec();

@@ -37,7 +37,8 @@ class Desktop : public QObject {
 
   FormWidget* widgetFor(const forms::Form& form) const;
   const QPixmap& picture(const std::string& name);
-  QWidget* activeWindow() const;
+  // The window over which a message box opens.
+  QWidget* messageParent() const;
 
   Program& program() { return program_; }
 

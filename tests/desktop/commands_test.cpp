@@ -62,6 +62,7 @@ TEST_F(CommandsDesktopTest, ThePauseMessageShowsInARealBoxOverThePausedGame) {
 
   // The player's answer, looked for until the box shows; it goes with this test's scope.
   QString text, title;
+  QWidget* over = nullptr;
   bool tickWhileOpen = true, eventsWhileOpen = true;
   QTimer player;
   player.setInterval(0);
@@ -71,6 +72,7 @@ TEST_F(CommandsDesktopTest, ThePauseMessageShowsInARealBoxOverThePausedGame) {
     player.stop();
     text = box->text();
     title = box->windowTitle();
+    over = box->parentWidget();
     tickWhileOpen = g.Timer1.Enabled;
     eventsWhileOpen = g.Timer2.Enabled;
     box->button(QMessageBox::Ok)->click();
@@ -80,6 +82,7 @@ TEST_F(CommandsDesktopTest, ThePauseMessageShowsInARealBoxOverThePausedGame) {
 
   EXPECT_EQ(text.toStdString(), PauseText);
   EXPECT_EQ(title.toStdString(), "Vaskolim");
+  EXPECT_EQ(over, widget(g)) << "the message opens over the play field";
   EXPECT_FALSE(tickWhileOpen);
   EXPECT_FALSE(eventsWhileOpen);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
