@@ -44,6 +44,7 @@ void Desktop::dispatch(const std::function<void()>& handler) {
 void Desktop::sync() {
   const auto windows = program_.windows();
   // Widgets of windows that were closed go first; their windows are about to be destroyed.
+  bool closed = false;
   for (auto it = widgets_.begin(); it != widgets_.end();) {
     if (std::find(windows.begin(), windows.end(), it->first) == windows.end()) {
       if (it->second) {
@@ -52,6 +53,7 @@ void Desktop::sync() {
         it->second->deleteLater();
       }
       it = widgets_.erase(it);
+      closed = true;
     } else {
       ++it;
     }
@@ -64,6 +66,9 @@ void Desktop::sync() {
     }
     if (it->second) it->second->sync();
   }
+  // A window closed: the keyboard goes back to the play field, so its shortcuts work at once.
+  if (const Form2* game = program_.game(); closed && game)
+    if (FormWidget* widget = widgetFor(*game); widget && widget->isVisible()) widget->activateWindow();
   arm();
 }
 
