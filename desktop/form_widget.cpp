@@ -55,7 +55,10 @@ int qtAlignment(forms::Alignment alignment) {
 // often taller spacing of the font the desktop substitutes, so that long texts fit their labels.
 void drawWrapped(QPainter& painter, const QRectF& box, const forms::Control& c) {
   const QFont font = qfont(c.font);
-  QTextLayout layout(QString::fromStdString(c.Caption), font, painter.device());
+  // A line end in a caption starts a new line, as on the game's own desktop.
+  QString text = QString::fromStdString(c.Caption);
+  text.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(text, font, painter.device());
   QTextOption option(static_cast<Qt::Alignment>(qtAlignment(c.alignment)));
   option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);

@@ -20,8 +20,7 @@ Form3::Form3(Program& owner) : Form("Form3"), program(owner) {
   forms::place(Label1, forms::ControlKind::Label, "Label1", 240, 120, 3975, 2415);
   Label1.Caption =
       "Vaskolim\n"
-      "Тучки разбушевались —\n"
-      "грей их обогревателем!\n"
+      "Облака вышли из-под контроля, но у тебя есть грелка \"Плюмбум 747\"!\n"
       "Автор: Вельзорин\n"
       "Проект Kovrel Games";
   Label1.ForeColor = {255, 255, 0};
