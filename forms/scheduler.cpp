@@ -63,7 +63,6 @@ void Scheduler::fire(Timer& timer, Ms due) {
   Ms next = due + timer.Interval;
   if (next <= current) next = current + timer.Interval;  // late: once, then on from now
   timer.due_ = std::max<Ms>(next, current + 1);
-  if (timersChanged) timersChanged();
   Timer* self = &timer;
   run([self] {
     if (self->onTimer) self->onTimer();
@@ -81,12 +80,10 @@ void Scheduler::attach(Timer& timer) { timers_.push_back(&timer); }
 
 void Scheduler::detach(Timer& timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
-  if (timersChanged) timersChanged();
 }
 
 void Scheduler::switched(Timer& timer, bool on) {
   if (on) timer.due_ = now() + timer.Interval;
-  if (timersChanged) timersChanged();
 }
 
 Timer::Switch& Timer::Switch::operator=(bool on) {

@@ -46,10 +46,8 @@ class Scheduler {
   void stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }
 
-  // Called after the outermost handler returns.
+  // Called after the outermost handler returns (the desktop draws again and re-arms its clock).
   std::function<void()> afterHandler;
-  // Called when a timer is switched or rescheduled, so that the desktop can re-arm its clock.
-  std::function<void()> timersChanged;
 
  private:
   friend class Timer;
