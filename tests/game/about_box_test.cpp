@@ -12,8 +12,7 @@ class AboutBoxTest : public GameTest {
  protected:
   // The player opens the menu and chooses "О программе".
   Form3& openAbout() {
-    act([&] { game().game_Click(); });
-    act([&] { game().About.Click(); });
+    choose(game().About);
     return *program.aboutBox();
   }
 };

@@ -172,8 +172,7 @@ TEST_F(CommandsTest, NewGameLeavesTheRestOfTheRunningGameAlone) {
 
 TEST_F(CommandsTest, ThePauseMessageTellsHowToGoOnAndChangesNothing) {
   // Chosen from the menu: play was paused by its opening and stays so after OK.
-  act([&] { g.game_Click(); });
-  act([&] { g.Pause_Click(); });
+  choose(g.Pause);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, PauseText);
   EXPECT_EQ(messages.shown[0].title, "Vaskolim");

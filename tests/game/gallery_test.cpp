@@ -11,8 +11,7 @@ class GalleryTest : public GameTest {
  protected:
   // The player opens the menu and chooses "Галерея".
   Form1& openGallery() {
-    act([&] { game().game_Click(); });
-    act([&] { game().Picturies.Click(); });
+    choose(game().Picturies);
     return *program.gallery();
   }
   void click(forms::Control& control) {
@@ -94,8 +93,7 @@ TEST_F(GalleryTest, ClosingKeepsThePickedBackground) {
 TEST_F(GalleryTest, GalleryWhileShownResumesPlayAndOpensNoSecondWindow) {
   EXPECT_EQ(program.gallery(), nullptr);
   Form1& gallery = openGallery();
-  act([&] { game().game_Click(); });
-  act([&] { game().Picturies.Click(); });
+  choose(game().Picturies);
   EXPECT_EQ(program.gallery(), &gallery);
   EXPECT_TRUE(game().Timer1.Enabled);
   EXPECT_TRUE(game().Timer2.Enabled);

@@ -45,11 +45,4 @@ class RecordTest : public GameTest {
     if (flags == "---S") return "playing";
     return flags;
   }
-
-  // The player opens the menu (play pauses) and chooses an item.
-  void choose(forms::MenuItem& item) {
-    ASSERT_TRUE(item.Enabled) << item.Name << " is disabled";
-    act([&] { game().game_Click(); });
-    act([&] { item.Click(); });
-  }
 };

@@ -17,4 +17,11 @@ class GameTest : public ::testing::Test, protected TestWorld {
   // Runs a handler as the desktop would: through the scheduler, one at a time.
   void act(const std::function<void()>& handler) { ASSERT_TRUE(scheduler.run(handler)); }
   void advance(forms::Scheduler::Ms ms) { scheduler.advance(ms); }
+
+  // The player opens the menu (play pauses) and chooses an item.
+  void choose(forms::MenuItem& item) {
+    ASSERT_TRUE(item.Enabled) << item.Name << " is disabled";
+    act([&] { game().game_Click(); });
+    act([&] { item.Click(); });
+  }
 };
