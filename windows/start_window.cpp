@@ -4,6 +4,7 @@
 
 #include "play/form2.h"
 #include "play/pictures.h"
+#include "windows/design.h"
 #include "windows/program.h"
 
 namespace {
@@ -45,11 +46,7 @@ Form4::Form4(Program& owner)
       program(owner),
       Timer1(owner.ports.scheduler, 20, true, [this] { JitterIcon(); }) {
   Caption = "Vaskolim";
-  ScaleWidth = 6990;
-  ScaleHeight = 4590;
-  // A frame of 3 pixels and a caption bar of 19, at 15 twips a pixel; no menu bar.
-  Width = 7080;
-  Height = 4965;
+  design::inside(*this, 6990, 4590);
   BackColor = {255, 224, 192};
   Icon = pictures::Cloud;
   ControlBox = false;
