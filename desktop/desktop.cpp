@@ -67,8 +67,7 @@ void Desktop::sync() {
     if (it->second) it->second->sync();
   }
   // A window closed: the keyboard goes back to the play field, so its shortcuts work at once.
-  if (const Form2* game = program_.game(); closed && game)
-    if (FormWidget* widget = widgetFor(*game); widget && widget->isVisible()) widget->activateWindow();
+  if (FormWidget* field = playField(); closed && field) field->activateWindow();
   arm();
 }
 
@@ -84,10 +83,15 @@ const QPixmap& Desktop::picture(const std::string& name) {
   return *it;
 }
 
+FormWidget* Desktop::playField() const {
+  const Form2* game = program_.game();
+  FormWidget* widget = game ? widgetFor(*game) : nullptr;
+  return widget && widget->isVisible() ? widget : nullptr;
+}
+
 QWidget* Desktop::messageParent() const {
   // The game's messages belong to the play field once it is shown, whichever window is active.
-  if (const Form2* game = program_.game())
-    if (FormWidget* widget = widgetFor(*game); widget && widget->isVisible()) return widget;
+  if (FormWidget* field = playField()) return field;
   if (QWidget* active = QApplication::activeWindow()) return active;
   for (const auto& [form, widget] : widgets_)
     if (widget && widget->isVisible()) return widget.data();

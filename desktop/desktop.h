@@ -37,6 +37,8 @@ class Desktop : public QObject {
 
   FormWidget* widgetFor(const forms::Form& form) const;
   const QPixmap& picture(const std::string& name);
+  // The game window's widget while it is shown, else null.
+  FormWidget* playField() const;
   // The window over which a message box opens.
   QWidget* messageParent() const;
 
