@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "desktop/form_widget.h"
 #include "forms/form.h"
@@ -66,9 +67,16 @@ void Desktop::sync() {
     }
     if (it->second) it->second->sync();
   }
+  for (const auto& [form, widget] : widgets_)
+    if (widget && widget->isVisible() && widget->windowHandle())
+      sawFrame(widget->windowHandle()->frameMargins());
   // A window closed: the keyboard goes back to the play field, so its shortcuts work at once.
   if (FormWidget* field = playField(); closed && field) field->activateWindow();
   arm();
+}
+
+void Desktop::sawFrame(QMargins frame) {
+  if (!frame.isNull()) frame_ = frame;
 }
 
 FormWidget* Desktop::widgetFor(const forms::Form& form) const {

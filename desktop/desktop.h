@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -44,6 +45,11 @@ class Desktop : public QObject {
 
   Program& program() { return program_; }
 
+  // The frame that the window manager draws around the game's windows, as last seen on one of
+  // them; none until a window has been shown with one.
+  QMargins frame() const { return frame_; }
+  void sawFrame(QMargins frame);
+
  private:
   void arm();
   void timeout();
@@ -52,6 +58,7 @@ class Desktop : public QObject {
   QTimer timer_;
   std::map<const forms::Form*, QPointer<FormWidget>> widgets_;
   QHash<QString, QPixmap> pictures_;
+  QMargins frame_;
 };
 
 // The message box of the game: QMessageBox with an OK button, over the active window.

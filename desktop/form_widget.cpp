@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -13,7 +15,9 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/desktop.h"
@@ -97,6 +101,23 @@ FormCanvas::FormCanvas(forms::Form& form, Desktop& desktop, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(static_cast<int>(std::lround(form.ScaleWidth / Px)),
                static_cast<int>(std::lround(form.ScaleHeight / Px)));
+  // The first control that takes the focus has it when the window opens.
+  for (forms::Control* control : form.controls)
+    if (control->TabStop && control->Visible && control->Enabled) {
+      focused_ = control;
+      setFocusPolicy(Qt::StrongFocus);
+      break;
+    }
+}
+
+void FormCanvas::detach() {
+  form_ = nullptr;
+  captured_ = nullptr;
+  focused_ = nullptr;
+}
+
+bool FormCanvas::takesInput() const {
+  return form_ && form_->Enabled && !desktop_.program().ports.scheduler.busy();
 }
 
 void FormCanvas::paintEvent(QPaintEvent*) {
@@ -125,9 +146,14 @@ void FormCanvas::drawControl(QPainter& painter, const forms::Control& c) {
       return;
     }
     case forms::ControlKind::Label: {
+      // A label keeps to its rectangle: lines it cannot hold, or a word wider than it, are cut
+      // off at its edges rather than drawn over its neighbours.
+      painter.save();
+      painter.setClipRect(box, Qt::IntersectClip);
       if (c.BackColor) painter.fillRect(box, qcolor(*c.BackColor));
       painter.setPen(qcolor(c.ForeColor));
       drawWrapped(painter, box, c);
+      painter.restore();
       return;
     }
     case forms::ControlKind::Button: {
@@ -135,11 +161,11 @@ void FormCanvas::drawControl(QPainter& painter, const forms::Control& c) {
       option.initFrom(this);
       option.rect = box.toRect();
       option.text = QString::fromStdString(c.Caption);
-      option.state = QStyle::State_Raised | QStyle::State_Enabled;
-      if (pressed_ && pressedControl_ == &c &&
-          c.contains(static_cast<float>(mapFromGlobal(QCursor::pos()).x() * Px),
-                     static_cast<float>(mapFromGlobal(QCursor::pos()).y() * Px)))
-        option.state = QStyle::State_Sunken | QStyle::State_Enabled;
+      option.state = QStyle::State_Enabled |
+                     (showsPressed(c) ? QStyle::State_Sunken : QStyle::State_Raised);
+      // The focus mark shows from the start, not only once the keyboard has been used.
+      if (focused_ == &c && hasFocus())
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
       painter.setFont(qfont(c.font));
       option.fontMetrics = painter.fontMetrics();
       style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
@@ -153,15 +179,28 @@ forms::Control* FormCanvas::targetAt(QPointF position) const {
                           static_cast<float>(position.y() * Px));
 }
 
+// A push button looks pressed while Space holds it, or while the left button that pressed it is
+// held over it.
+bool FormCanvas::showsPressed(const forms::Control& c) const {
+  if (spaceDown_ && focused_ == &c) return true;
+  return (held_ & Qt::LeftButton) && captured_ == &c &&
+         c.contains(static_cast<float>(pointer_.x() * Px), static_cast<float>(pointer_.y() * Px));
+}
+
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
-  if (!form_ || !form_->Enabled || desktop_.program().ports.scheduler.busy()) return;
+  // A release that never reached us (a message box took the mouse) no longer counts as held.
+  held_ &= event->buttons();
+  if (!takesInput() || (held_ & event->button())) return;
   const QPointF at = event->position();
-  pressed_ = true;
-  pressedControl_ = targetAt(at);
+  pointer_ = at;
+  // The first button down chooses who keeps the mouse; later ones go to the same place.
+  if (!held_) captured_ = targetAt(at);
+  held_ |= event->button();
+  if (captured_ && captured_->TabStop) focused_ = captured_;
   const float x = static_cast<float>(at.x() * Px), y = static_cast<float>(at.y() * Px);
   const int b = button(event->button()), s = shift(event->modifiers());
   forms::Form* form = form_;
-  forms::Control* control = pressedControl_;
+  forms::Control* control = captured_;
   desktop_.dispatch([=] {
     if (control) {
       if (control->MouseDown) control->MouseDown(b, s, x - control->Left, y - control->Top);
@@ -173,16 +212,20 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (!form_ || !pressed_) return;
-  pressed_ = false;
-  forms::Control* control = pressedControl_;
-  pressedControl_ = nullptr;
-  if (!form_->Enabled) return;
+  if (!form_ || !(held_ & event->button())) return;
+  held_ &= ~event->button();
+  forms::Control* control = captured_;
+  const bool last = !held_;
+  if (last) captured_ = nullptr;
   const QPointF at = event->position();
+  pointer_ = at;
+  update();
+  if (!form_->Enabled) return;
   const float x = static_cast<float>(at.x() * Px), y = static_cast<float>(at.y() * Px);
   const int b = button(event->button()), s = shift(event->modifiers());
-  // A click is a press and a release over the same control, or over the window's own surface.
-  const bool click = rect().contains(at.toPoint()) && targetAt(at) == control;
+  // A click is the last button released over the control, or the window's own surface, that
+  // took the first press.
+  const bool click = last && rect().contains(at.toPoint()) && targetAt(at) == control;
   forms::Form* form = form_;
   desktop_.dispatch([=] {
     if (control) {
@@ -193,13 +236,14 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
       if (click && form->Click) form->Click();
     }
   });
-  update();
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!form_ || !form_->Enabled) return;
   const QPointF at = event->position();
-  forms::Control* control = pressed_ ? pressedControl_ : targetAt(at);
+  pointer_ = at;
+  if (held_ & Qt::LeftButton) update();  // a pressed button rises as the pointer leaves it
+  forms::Control* control = held_ ? captured_ : targetAt(at);
   setCursor(control && control->MousePointer == forms::Pointer::Crosshair ? Qt::CrossCursor
                                                                            : Qt::ArrowCursor);
   const float x = static_cast<float>(at.x() * Px), y = static_cast<float>(at.y() * Px);
@@ -215,6 +259,50 @@ void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
       form->MouseMove(b, s, x, y);
     }
   });
+}
+
+// Space presses the focused push button and its release clicks it, as a mouse click would.
+// Return and Escape do nothing: no button of the game is a default or a cancel button.
+void FormCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || !focused_) return QWidget::keyPressEvent(event);
+  if (!event->isAutoRepeat() && takesInput() && focused_->Visible && focused_->Enabled) {
+    spaceDown_ = true;
+    update();
+  }
+}
+
+void FormCanvas::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || !focused_) return QWidget::keyReleaseEvent(event);
+  if (event->isAutoRepeat() || !spaceDown_) return;
+  spaceDown_ = false;
+  update();
+  forms::Control* control = focused_;
+  if (form_ && form_->Enabled && control->Visible && control->Enabled && control->Click)
+    desktop_.dispatch(control->Click);
+}
+
+void FormCanvas::focusOutEvent(QFocusEvent* event) {
+  // The keyboard went elsewhere with Space held: the press is dropped without a click.
+  spaceDown_ = false;
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+// Tab and Backtab move the focus among the controls that take it, and never out of the window.
+bool FormCanvas::focusNextPrevChild(bool next) {
+  if (!form_ || !focused_) return QWidget::focusNextPrevChild(next);
+  std::vector<forms::Control*> stops;
+  for (forms::Control* control : form_->controls)
+    if (control->TabStop && control->Visible && control->Enabled) stops.push_back(control);
+  const auto it = std::find(stops.begin(), stops.end(), focused_);
+  if (!stops.empty()) {
+    const auto at = it == stops.end() ? 0 : it - stops.begin();
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    focused_ = stops[static_cast<std::size_t>((at + (next ? 1 : count - 1)) % count)];
+  }
+  spaceDown_ = false;
+  update();
+  return true;
 }
 
 bool FormCanvas::event(QEvent* event) {
@@ -277,7 +365,9 @@ void FormWidget::place() {
   const QRect screen = this->screen()->availableGeometry();
   switch (form_->position) {
     case forms::StartPosition::CenterScreen:
-      move(screen.center() - QPoint(width() / 2, height() / 2));
+      // A window manager draws the frame only once the window is shown; until then the frame
+      // of the game's other windows is the best guess, and moveEvent puts right a wrong one.
+      centre(desktop_.frame());
       break;
     case forms::StartPosition::Manual:
       // The window's inside goes there; its frame and caption bar lie around it.
@@ -288,6 +378,24 @@ void FormWidget::place() {
     case forms::StartPosition::WindowsDefault:
       break;
   }
+}
+
+// The outside, frame and caption bar included, in the middle of the screen's free area.
+void FormWidget::centre(QMargins frame) {
+  QRect outside(QPoint(), size().grownBy(frame));
+  outside.moveCenter(screen()->availableGeometry().center());
+  move(outside.topLeft());
+  centredWith_ = frame;
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) return;
+  desktop_.sawFrame(frame);
+  // The first sight of the real frame: a window centred with another frame in mind moves once.
+  if (centredWith_ && *centredWith_ != frame) centre(frame);
+  centredWith_.reset();
 }
 
 void FormWidget::sync() {
@@ -302,6 +410,8 @@ void FormWidget::sync() {
       place();
       placed_ = true;
     }
+    // The control that takes the focus holds the keyboard from the moment the window opens.
+    if (canvas_->focusPolicy() != Qt::NoFocus) canvas_->setFocus();
     show();
     raise();
     activateWindow();

@@ -40,6 +40,8 @@ struct Control {
   float Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   bool Enabled = true;  // a disabled control passes the mouse to its window
+  // Takes the keyboard focus, as a push button does: Space presses it, Tab moves to the next.
+  bool TabStop = false;
   std::string ToolTipText;
   Pointer MousePointer = Pointer::Default;
 

@@ -23,11 +23,13 @@ inline forms::Control& stretched(forms::Control& c, const char* name, float left
   return c;
 }
 
-// The push button "ОК", in Cyrillic letters.
+// The push button "ОК", in Cyrillic letters: the one control of its window that takes the
+// keyboard focus, neither a default nor a cancel button.
 inline forms::Control& okButton(forms::Control& c, float left, float top, float width,
                                 float height) {
   forms::place(c, forms::ControlKind::Button, "Command1", left, top, width, height);
   c.Caption = "ОК";
+  c.TabStop = true;
   return c;
 }
 

@@ -57,6 +57,26 @@ TEST_F(StartWindowDesktopTest, PressingAButtonShowsItsPressedFaceAndReleasingRes
   }
 }
 
+// A second button pressed while the first is held goes to the button that took the first press,
+// each release comes back to it, and only the last release over it clicks it.
+TEST_F(StartWindowDesktopTest, AChordOnAButtonEndsWithItsReleasedFace) {
+  const QPoint missions = middleOf(start().Command1), bare = at(BareX, BareY);
+  QTest::mousePress(startCanvas(), Qt::LeftButton, Qt::NoModifier, missions);
+  QTest::mousePress(startCanvas(), Qt::RightButton, Qt::NoModifier, bare);
+  QTest::mouseRelease(startCanvas(), Qt::RightButton, Qt::NoModifier, bare);
+  QTest::mouseRelease(startCanvas(), Qt::LeftButton, Qt::NoModifier, bare);
+  EXPECT_EQ(shownAt(start().Command1), picture(pictures::MissionsUp));
+  EXPECT_EQ(program.game(), nullptr);
+
+  QTest::mousePress(startCanvas(), Qt::LeftButton, Qt::NoModifier, missions);
+  QTest::mousePress(startCanvas(), Qt::RightButton, Qt::NoModifier, missions);
+  QTest::mouseRelease(startCanvas(), Qt::RightButton, Qt::NoModifier, missions);
+  EXPECT_EQ(program.game(), nullptr) << "a button is still held";
+  QTest::mouseRelease(startCanvas(), Qt::LeftButton, Qt::NoModifier, missions);
+  ASSERT_NE(program.game(), nullptr);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(StartWindowDesktopTest, WhileTheWelcomeIsOpenTheStartWindowTakesNoInput) {
   bool checked = false;
   messages.whileOpen = [&](const std::string&) {
