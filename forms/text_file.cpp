@@ -1,34 +1,65 @@
 #include "forms/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace forms {
+
+namespace {
+
+// Writes all of `bytes`, a piece at a time as the system takes them.
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
 
 bool TextWriter::open(const std::filesystem::path& path, Mode mode) {
   close();
-  file_ = std::fopen(path.c_str(), mode == Mode::Output ? "wb" : "ab");
-  good_ = file_ != nullptr;
+  const int how = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Output ? O_TRUNC : O_APPEND);
+  fd_ = ::open(path.c_str(), how, 0666);
+  good_ = fd_ >= 0;
   return good_;
 }
 
 void TextWriter::writeLine(std::string_view text) {
-  if (!file_) {
-    good_ = false;
-    return;
-  }
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      std::fwrite("\r\n", 1, 2, file_) != 2)
-    good_ = false;
+  if (fd_ < 0) good_ = false;
+  if (!good_) return;
+  group_.append(text);
+  group_.append("\r\n");
 }
 
 bool TextWriter::flush() {
-  if (!file_ || std::fflush(file_) != 0) good_ = false;
+  if (fd_ < 0) good_ = false;
+  if (good_ && !group_.empty()) {
+    // The group goes straight to the system, with no buffer of the library's between that could
+    // hand a piece of it over later, after the cut.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0 || !writeAll(fd_, group_)) {
+      good_ = false;
+      if (end >= 0 && ::ftruncate(fd_, end) != 0) {
+        // Nothing more to try: the file stays as the system left it.
+      }
+    }
+  }
+  group_.clear();
   return good();
 }
 
 bool TextWriter::close() {
-  if (!file_) return false;
-  const bool ok = std::fclose(file_) == 0 && good_;
-  file_ = nullptr;
-  return ok;
+  if (fd_ < 0) return false;
+  flush();
+  if (::close(fd_) != 0) good_ = false;
+  fd_ = -1;
+  return good_;
 }
 
 bool TextReader::open(const std::filesystem::path& path) {

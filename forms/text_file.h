@@ -8,7 +8,10 @@
 
 namespace forms {
 
-// A sequential text file written one value a line, each line ended by CR LF.
+// A sequential text file written one value a line, each line ended by CR LF. The lines gather in
+// memory and reach the file a group at a time, one group for each flush, and a group is added
+// whole or not at all: a disk that fills up in the middle of one leaves the file as it ended
+// before it.
 class TextWriter {
  public:
   enum class Mode { Output, Append };
@@ -20,18 +23,22 @@ class TextWriter {
 
   // Output empties an existing file or creates a missing one; Append writes on at its end.
   bool open(const std::filesystem::path& path, Mode mode);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   // False once anything failed since the file was opened.
-  bool good() const { return file_ != nullptr && good_; }
+  bool good() const { return fd_ >= 0 && good_; }
 
+  // Adds a line to the group that the next flush writes.
   void writeLine(std::string_view text);
-  // Hands what was written to the system; false when anything failed.
+  // Hands the lines written since the last flush to the system as one group. When any part of it
+  // cannot be written, the file is cut back to where it ended before the group, and nothing more
+  // is written to it; false then and from then on.
   bool flush();
-  // Closes the file; false when anything failed since it was opened.
+  // Flushes and closes the file; false when anything failed since it was opened.
   bool close();
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  std::string group_;
   bool good_ = true;
 };
 
