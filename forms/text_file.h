@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ class TextWriter {
   std::string group_;
   bool good_ = true;
 };
+
+// Replaces a text file by these lines, each ended by CR LF, so that whatever happens, a power cut
+// included, the file holds its old lines or all the new ones. A symbolic link stays a link, and
+// its final target is what is replaced; a new file takes the old one's permissions. A file that
+// the user closed to writing, or that is not a plain file, is left as it is. False, with the file
+// as it was, when it cannot be replaced.
+bool replaceTextFile(const std::filesystem::path& path, std::span<const std::string> lines);
 
 // A sequential text file read one line at a time.
 class TextReader {

@@ -135,25 +135,10 @@ std::vector<std::string> savedGameLines(const Form2& g) {
 
 }  // namespace saves
 
-// The new file is written beside the old one and takes its name only once it is whole, so a save
-// that fails leaves the last saved game as it was.
+// The new game replaces the old one only once it is whole and on the disk, so a save that fails
+// leaves the last saved game as it was.
 void Form2::SaveGame_Click() {
-  const auto target = ports.folder / saves::SaveFileName;
-  const auto written = ports.folder / "Save.sav.new";
-  forms::TextWriter file;
-  bool saved = file.open(written, forms::TextWriter::Mode::Output);
-  if (saved) {
-    for (const auto& line : saves::savedGameLines(*this)) file.writeLine(line);
-    saved = file.flush();
-    saved = file.close() && saved;
-    std::error_code error;
-    if (saved) {
-      std::filesystem::rename(written, target, error);
-      saved = !error;
-    }
-    if (!saved) std::filesystem::remove(written, error);
-  }
-  if (!saved)
+  if (!forms::replaceTextFile(ports.folder / saves::SaveFileName, saves::savedGameLines(*this)))
     message(std::string("Не удалось сохранить игру: файл ") + saves::SaveFileName +
             " не записан. Прежняя сохранённая игра осталась как была.");
 }
