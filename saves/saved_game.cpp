@@ -27,15 +27,10 @@ class LineReader {
     return 0;
   }
 
-  // The score or a position: a 32-bit whole number, held as a single. A number so large that the
-  // single would be saved as a text beyond the 32-bit range is refused, so that whatever loads
-  // also saves and loads again.
+  // The score or a position, so that whatever loads also saves and loads again.
   float whole() {
     const std::string& line = next();
-    if (const auto value = forms::toInt32(line)) {
-      const auto held = static_cast<float>(*value);
-      if (forms::toInt32(forms::formatSingle(held))) return held;
-    }
+    if (const auto value = forms::toWholeSingle(line)) return *value;
     fail(line);
     return 0;
   }
