@@ -35,10 +35,19 @@ class LineReader {
     return 0;
   }
 
-  // The level or a rising speed: the line's own text, which must spell a number.
+  // The level: the line's own text, which must spell a number.
   std::string numberText() {
     const std::string& line = next();
     if (!forms::parseNumber(line)) fail(line);
+    return line;
+  }
+
+  // A rising speed: the line's own text, a number within the 32-bit range. The tick moves the
+  // cloud and scores its strike by it, and a speed beyond that range could throw the cloud out of
+  // a single's reach and the score to infinity.
+  std::string speedText() {
+    const std::string& line = next();
+    if (!forms::toInt32(line)) fail(line);
     return line;
   }
 
@@ -86,7 +95,7 @@ ReadSave readSavedGame(const std::vector<std::string>& lines) {
   game.level = read.numberText();
   for (auto& cloud : game.clouds) {
     cloud.drift = read.drift();
-    cloud.rise = read.numberText();
+    cloud.rise = read.speedText();
     cloud.left = read.whole();
     cloud.top = read.whole();
   }

@@ -290,6 +290,10 @@ TEST_F(SavedGameTest, ABadFileIsRefusedWithAMessageAndTheGameStaysAsItWas) {
        "Не удалось загрузить игру: в строке 2 файла Save.sav должно стоять число."},
       {"an empty rising speed", [](auto& lines) { lines[31] = ""; },
        "Не удалось загрузить игру: в строке 32 файла Save.sav должно стоять число."},
+      {"a rising speed beyond 32 bits", [](auto& lines) { lines[3] = "1E+300"; },
+       "Не удалось загрузить игру: число в строке 4 файла Save.sav вне допустимых пределов."},
+      {"a falling speed just beyond 32 bits", [](auto& lines) { lines[31] = "-2147483648.6"; },
+       "Не удалось загрузить игру: число в строке 32 файла Save.sav вне допустимых пределов."},
   };
   Form2& g = knownGame();
   g.lineBuffer = "Begin!";
