@@ -95,6 +95,14 @@ std::optional<std::int16_t> toInt16(std::string_view text) { return toWhole<std:
 std::optional<std::int32_t> toInt32(std::string_view text) { return toWhole<std::int32_t>(text); }
 std::optional<double> toDouble(std::string_view text) { return parseNumber(text); }
 
+std::optional<float> toWholeSingle(std::string_view text) {
+  const auto value = toInt32(text);
+  if (!value) return std::nullopt;
+  const auto held = static_cast<float>(*value);
+  if (!toInt32(formatSingle(held))) return std::nullopt;
+  return held;
+}
+
 std::string_view truthWord(bool value) { return value ? TrueWord : FalseWord; }
 
 std::optional<bool> toBool(std::string_view text) {

@@ -20,6 +20,10 @@ double roundHalfEven(double value);
 // nothing when it spells no number or the result lies outside the range.
 std::optional<std::int16_t> toInt16(std::string_view text);
 std::optional<std::int32_t> toInt32(std::string_view text);
+// A line read as a place or a score, which the game keeps in singles: a 32-bit whole number held
+// in a single. Nothing, too, when that single would be written out again as a number beyond the
+// 32-bit range, so that whatever reads is written and read again.
+std::optional<float> toWholeSingle(std::string_view text);
 // The number a line spells as a double, nothing when it spells none.
 std::optional<double> toDouble(std::string_view text);
 

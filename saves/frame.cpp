@@ -18,9 +18,11 @@ bool readInto(const std::optional<std::string>& line, Field& field, Convert conv
   return true;
 }
 
-// A place on the field: a 16-bit number, rounded half to even.
+// A place: read as a saved game reads it, so that every frame the game records plays back. The
+// heater goes far beyond 16 bits when steered past the window's edge, and a loaded game may put
+// anything anywhere in the 32-bit range.
 bool readPlace(const std::optional<std::string>& line, float& field) {
-  return readInto(line, field, forms::toInt16);
+  return readInto(line, field, forms::toWholeSingle);
 }
 
 // The plane's place: far beyond 16 bits, since the plane waits off the field; rounded down.

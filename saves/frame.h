@@ -45,10 +45,10 @@ std::array<std::string, FrameLineCount> frameLines(const Frame& frame);
 using LineSource = std::function<std::optional<std::string>()>;
 
 // Reads one frame into `frame`, setting each field as soon as its line reads as that field, so a
-// frame cut short keeps the fields before the cut. Positions come back as whole twips: a 16-bit
-// line rounds half to even, the plane's line rounds down. True when the whole frame was read;
-// false at "END!!!" in place of a cloud's Left, at the end of the file, or at a line that does not
-// read as its field (a score line reads as whatever it holds).
+// frame cut short keeps the fields before the cut. Positions come back as whole twips: a place
+// reads as in a saved game (32-bit, a half to even), the plane's line rounds down. True when the
+// whole frame was read; false at "END!!!" in place of a cloud's Left, at the end of the file, or
+// at a line that does not read as its field (a score line reads as whatever it holds).
 bool readFrame(const LineSource& nextLine, Frame& frame);
 
 }  // namespace saves

@@ -80,8 +80,8 @@ void Form2::tmrRec_Timer() {
   saves::Frame frame = saves::spritesOf(*this);
   frame.score = forms::formatSingle(score);
   for (const auto& line : saves::frameLines(frame)) recordFile.writeLine(line);
-  // Each frame is handed to the system whole before the next event, so a recording cut off by a
-  // crash or a kill keeps every frame written.
+  // Each frame goes to the system whole, or not at all, before the next event: a recording cut
+  // off by a crash, a kill or a full disk keeps every frame written and no piece of another.
   if (!recordFile.flush()) abandonRecording(*this, CannotWrite);
 }
 
@@ -89,7 +89,7 @@ void Form2::EndRec_Click() {
   Zapis.Visible = false;
   saves::enterState(*this, saves::RecordState::Idle);
   recordFile.writeLine(saves::RecordTrailer);
-  const bool written = recordFile.close();
+  const bool written = recordFile.close();  // the trailer whole, or the file as it was
   Timer1.Enabled = true;
   Timer2.Enabled = true;
   tmrRec.Enabled = false;

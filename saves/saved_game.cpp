@@ -27,23 +27,27 @@ class LineReader {
     return 0;
   }
 
-  // The score or a position: a 32-bit whole number, held as a single. A number so large that the
-  // single would be saved as a text beyond the 32-bit range is refused, so that whatever loads
-  // also saves and loads again.
+  // The score or a position, so that whatever loads also saves and loads again.
   float whole() {
     const std::string& line = next();
-    if (const auto value = forms::toInt32(line)) {
-      const auto held = static_cast<float>(*value);
-      if (forms::toInt32(forms::formatSingle(held))) return held;
-    }
+    if (const auto value = forms::toWholeSingle(line)) return *value;
     fail(line);
     return 0;
   }
 
-  // The level or a rising speed: the line's own text, which must spell a number.
+  // The level: the line's own text, which must spell a number.
   std::string numberText() {
     const std::string& line = next();
     if (!forms::parseNumber(line)) fail(line);
+    return line;
+  }
+
+  // A rising speed: the line's own text, a number within the 32-bit range. The tick moves the
+  // cloud and scores its strike by it, and a speed beyond that range could throw the cloud out of
+  // a single's reach and the score to infinity.
+  std::string speedText() {
+    const std::string& line = next();
+    if (!forms::toInt32(line)) fail(line);
     return line;
   }
 
@@ -91,7 +95,7 @@ ReadSave readSavedGame(const std::vector<std::string>& lines) {
   game.level = read.numberText();
   for (auto& cloud : game.clouds) {
     cloud.drift = read.drift();
-    cloud.rise = read.numberText();
+    cloud.rise = read.speedText();
     cloud.left = read.whole();
     cloud.top = read.whole();
   }
@@ -135,25 +139,10 @@ std::vector<std::string> savedGameLines(const Form2& g) {
 
 }  // namespace saves
 
-// The new file is written beside the old one and takes its name only once it is whole, so a save
-// that fails leaves the last saved game as it was.
+// The new game replaces the old one only once it is whole and on the disk, so a save that fails
+// leaves the last saved game as it was.
 void Form2::SaveGame_Click() {
-  const auto target = ports.folder / saves::SaveFileName;
-  const auto written = ports.folder / "Save.sav.new";
-  forms::TextWriter file;
-  bool saved = file.open(written, forms::TextWriter::Mode::Output);
-  if (saved) {
-    for (const auto& line : saves::savedGameLines(*this)) file.writeLine(line);
-    saved = file.flush();
-    saved = file.close() && saved;
-    std::error_code error;
-    if (saved) {
-      std::filesystem::rename(written, target, error);
-      saved = !error;
-    }
-    if (!saved) std::filesystem::remove(written, error);
-  }
-  if (!saved)
+  if (!forms::replaceTextFile(ports.folder / saves::SaveFileName, saves::savedGameLines(*this)))
     message(std::string("Не удалось сохранить игру: файл ") + saves::SaveFileName +
             " не записан. Прежняя сохранённая игра осталась как была.");
 }

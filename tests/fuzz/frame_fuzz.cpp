@@ -11,16 +11,17 @@
 
 namespace {
 
-// A place on the field: a whole number of twips within the 16-bit range.
-bool isShortPlace(float place) {
-  return place == std::floor(place) && place >= -32768 && place <= 32767;
+// A place: a whole number of twips whose seven significant digits, as a frame writes it, still
+// make a 32-bit number.
+bool isPlace(float place) {
+  return place == std::floor(place) && std::fabs(static_cast<double>(place)) < 2147483500.0;
 }
 
 bool isSane(const saves::Frame& frame) {
   for (const auto& cloud : frame.clouds)
-    if (!isShortPlace(cloud[0]) || !isShortPlace(cloud[1])) return false;
-  return isShortPlace(frame.heaterLeft) && isShortPlace(frame.manLeft) &&
-         isShortPlace(frame.manTop) && isShortPlace(frame.bombTop) &&
+    if (!isPlace(cloud[0]) || !isPlace(cloud[1])) return false;
+  return isPlace(frame.heaterLeft) && isPlace(frame.manLeft) && isPlace(frame.manTop) &&
+         isPlace(frame.bombTop) &&
          frame.planeLeft == std::floor(frame.planeLeft) &&
          std::fabs(frame.planeLeft) <= saves::FarthestPlane;
 }
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole = saves::readFrame(fromFile, frame);
     check(isSane(frame));
     if (!whole) break;
-    // A frame that played is recorded again to the same lines.
+    // A frame that played is recorded again to lines that play back whole, to a frame that
+    // records those very lines: a place beyond a single's seven digits rounds once, then holds.
     const auto lines = saves::frameLines(frame);
     std::size_t next = 0;
     saves::Frame again;
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           return std::nullopt;
         },
         again));
-    check(again == frame && next == lines.size());
+    check(next == lines.size() && saves::frameLines(again) == lines);
   }
   return 0;
 }

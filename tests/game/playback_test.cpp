@@ -104,6 +104,34 @@ TEST_F(PlaybackTest, APlaybackReproducesTheRecordedPlacesFrameByFrame) {
   EXPECT_NEAR(*shown, 77, 2) << "the live score, not the recorded one";
 }
 
+TEST_F(PlaybackTest, ARecordingSteeredBeyondTheWindowPlaysBackToItsEnd) {
+  Form2& g = game();
+  choose(g.BeginRec);
+  act([&] { g.game_Click(); });  // paused: only the mouse and this test move the field
+  std::vector<std::vector<double>> recorded;
+  // The mouse dragged far beyond the window's edge, and back; the man and a cloud stand where a
+  // loaded game may put them.
+  for (float x : {30000.0f, 34965.0f, 70000.0f, -1.5e9f, 2e9f, 33787.0f, 2000.0f}) {
+    act([&] { g.Form_MouseMove(1, 0, x, 100); });
+    g.Chelovec.Left = -x;
+    g.Chelovec.Top = x;
+    g.Command2[6].Top = -x;
+    recorded.push_back(places());
+    advance(60);
+  }
+  choose(g.EndRec);
+  EXPECT_EQ(recorded[1][16], 33945);  // the heater's Left, beyond 16 bits
+
+  choose(g.BeginPlay);
+  for (std::size_t n = 0; n < recorded.size(); ++n) {
+    advance(60);
+    EXPECT_EQ(places(), recorded[n]) << "frame " << n;
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  advance(60);  // the trailer
+  expectEndedWith(EndOfRecording);
+}
+
 TEST_F(PlaybackTest, EachLineOfAFrameGoesToItsField) {
   writeRecording(recording({AFrame}));
   choose(game().BeginPlay);
@@ -155,11 +183,15 @@ TEST_P(PlaybackConversion, PutsTheLineWhereItBelongsAsAWholeNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlaybackConversion,
     ::testing::Values(
-        // 16-bit places round to the nearest whole twip, a half to the even neighbour.
+        // Places round to the nearest whole twip, a half to the even neighbour.
         Conversion{18, "1234.5", manLeft, 1234}, Conversion{18, "1235.5", manLeft, 1236},
         Conversion{18, "-2.5", manLeft, -2}, Conversion{2, "2800.5001", cloudTop, 2801},
         Conversion{17, "-1020", heaterLeft, -1020}, Conversion{1, "-32768", cloudLeft, -32768},
         Conversion{23, "32767", bombTop, 32767},
+        // A wide screen steers the heater beyond 16 bits; a loaded game may hold any place that
+        // a saved game does.
+        Conversion{17, "33945", heaterLeft, 33945}, Conversion{18, "-40000.5", manLeft, -40000},
+        Conversion{2, "2147483000", cloudTop, 2147483000.0f},
         // The plane waits far beyond 16 bits; its line rounds down.
         Conversion{21, "42525", planeLeft, 42525}, Conversion{21, "42525.9", planeLeft, 42525},
         Conversion{21, "-480.5", planeLeft, -481}));
@@ -228,8 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"HeaderOnly", recording({}), EndOfRecording, 0, 1320, 3320},
         // Cloud 0 is put in place, cloud 1's Left does not read.
         BadFile{"LetterInAPlace", recording({frameWith(3, "3O0")}), EndOfRecording, 0, 100, 3320},
-        BadFile{"BeyondSixteenBits", recording({frameWith(3, "40000")}), EndOfRecording, 0, 100,
-                3320},
+        BadFile{"BeyondThirtyTwoBits", recording({frameWith(3, "3000000000")}), EndOfRecording,
+                0, 100, 3320},
+        // A single holds it as 2147483648, which would be recorded again beyond 32 bits.
+        BadFile{"TooFarToRecordAgain", recording({frameWith(3, "2147483647")}), EndOfRecording, 0,
+                100, 3320},
         // A plane beyond any field a float place can hold whole.
         BadFile{"PlaneFarBeyondTheField", recording({frameWith(21, "1E+30")}), EndOfRecording,
                 0, 100, 300},

@@ -12,12 +12,17 @@ class RecordTest : public GameTest {
  protected:
   std::filesystem::path recordPath() const { return folder.path() / "Record.rec"; }
 
-  // Record.rec as the player's disk holds it, line by line; every line must end in CR LF.
-  std::vector<std::string> recordedLines() const {
+  // Record.rec as the player's disk holds it.
+  std::string recordedBytes() const {
     std::ifstream in(recordPath(), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const std::string text = bytes.str();
+    return bytes.str();
+  }
+
+  // Record.rec line by line; every line must end in CR LF.
+  std::vector<std::string> recordedLines() const {
+    const std::string text = recordedBytes();
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
       const auto end = text.find("\r\n", at);

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "game/full_disk.h"
 #include "game/recording_support.h"
 
 namespace {
@@ -170,5 +171,55 @@ TEST_F(RecordingTest, ATrailerThatCannotBeWrittenSaysSoAndTheRecordingStillEnds)
   EXPECT_TRUE(game().Timer1.Enabled);
   EXPECT_EQ(recordedLines().size(), 1u + 24);  // plays back to its last frame
 }
+
+// Where the disk fills up: after `kept` bytes of the next frame, or of the trailer; a `kept`
+// below zero counts back from the end of it.
+struct Cut {
+  const char* where;
+  bool inTrailer;
+  long kept;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.where; }
+
+class RecordingOnAFillingDisk : public RecordTest, public ::testing::WithParamInterface<Cut> {};
+
+TEST_P(RecordingOnAFillingDisk, KeepsOnlyWholeFramesWhichPlayBackToTheLast) {
+  const Cut& cut = GetParam();
+  Form2& g = game();
+  choose(g.BeginRec);
+  act([&] { g.game_Click(); });  // paused: every frame alike, its first line "2454"
+  g.Command2[0].Left = 2454;
+  advance(120);
+  const std::string whole = recordedBytes();
+  const long group = cut.inTrailer ? 8 : static_cast<long>(whole.size() - 8) / 2;
+  const long kept = cut.kept < 0 ? group + cut.kept : cut.kept;
+  {
+    FullDiskAt full(whole.size() + static_cast<std::uintmax_t>(kept));
+    if (cut.inTrailer)
+      choose(g.EndRec);
+    else
+      advance(60);
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("Record.rec"), std::string::npos);
+  EXPECT_EQ(menuState(), "idle");
+  EXPECT_EQ(recordedBytes(), whole);
+
+  messages.shown.clear();
+  g.Command2[0].Left = 1;
+  choose(g.BeginPlay);
+  advance(3 * 60);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Конец записи!"});
+  EXPECT_EQ(g.Command2[0].Left, 2454);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, RecordingOnAFillingDisk,
+    ::testing::Values(Cut{"NothingOfTheFrame", false, 0}, Cut{"InsideANumber", false, 2},
+                      Cut{"AfterCarriageReturn", false, 5}, Cut{"BetweenTwoLines", false, 6},
+                      Cut{"BeforeTheLastLineFeed", false, -1}, Cut{"InsideTheTrailer", true, 3},
+                      Cut{"BeforeTheTrailersLineFeed", true, 7}),
+    [](const auto& info) { return std::string(info.param.where); });
 
 }  // namespace

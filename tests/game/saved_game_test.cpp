@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/full_disk.h"
 #include "game/support.h"
 
 namespace {
@@ -38,6 +39,14 @@ class SavedGameTest : public GameTest {
     for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
       lines.push_back(text.substr(at, end - at));
     return lines;
+  }
+
+  // How many files that a save writes before it renames them lie about in the folder.
+  static int newFilesIn(const fs::path& home) {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+      count += entry.path().extension() == ".new";
+    return count;
   }
 
   void save() { act([&] { game().SaveGame_Click(); }); }
@@ -281,6 +290,10 @@ TEST_F(SavedGameTest, ABadFileIsRefusedWithAMessageAndTheGameStaysAsItWas) {
        "Не удалось загрузить игру: в строке 2 файла Save.sav должно стоять число."},
       {"an empty rising speed", [](auto& lines) { lines[31] = ""; },
        "Не удалось загрузить игру: в строке 32 файла Save.sav должно стоять число."},
+      {"a rising speed beyond 32 bits", [](auto& lines) { lines[3] = "1E+300"; },
+       "Не удалось загрузить игру: число в строке 4 файла Save.sav вне допустимых пределов."},
+      {"a falling speed just beyond 32 bits", [](auto& lines) { lines[31] = "-2147483648.6"; },
+       "Не удалось загрузить игру: число в строке 32 файла Save.sav вне допустимых пределов."},
   };
   Form2& g = knownGame();
   g.lineBuffer = "Begin!";
@@ -332,15 +345,52 @@ TEST_F(SavedGameTest, ASaveThatCannotWriteSaysSoAndLeavesTheOldFile) {
   };
   const fs::path written = folder.path() / "Save.sav.new";
   const fs::path home = folder.path();
-  // The tests run as root, to whom a read-only folder is no obstacle; these stand for the
-  // failures a player meets.
+  const fs::path games = home / "games";
+  const fs::path aside = home / "aside";
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  std::optional<FullDiskAt> full;
+  // The tests run as root, to whom a read-only folder or file is no obstacle; these stand for the
+  // failures a player meets. A file the player closed to writing is refused by its permissions.
   const Case cases[] = {
       {"the new file cannot be created (a folder holds its name)",
        [&](Form2&) { fs::create_directory(written); }, [&](Form2&) { fs::remove(written); }},
-      {"the disk is full", [&](Form2&) { fs::create_symlink("/dev/full", written); },
-       [&](Form2&) { EXPECT_FALSE(fs::is_symlink(written)); }},
+      {"the disk is full", [&](Form2&) { full.emplace(100); }, [&](Form2&) { full.reset(); }},
       {"the working folder is gone",
        [&](Form2& g) { g.ports.folder = home / "gone"; }, [&](Form2& g) { g.ports.folder = home; }},
+      {"the player closed Save.sav to writing",
+       [&](Form2&) { fs::permissions(savePath(), readOnly); },
+       [&](Form2&) {
+         EXPECT_EQ(fs::status(savePath()).permissions(), readOnly);
+         fs::permissions(savePath(), fs::perms::owner_write, fs::perm_options::add);
+       }},
+      {"the player closed the file that Save.sav links to",
+       [&](Form2&) {
+         fs::create_directory(games);
+         fs::rename(savePath(), games / "mine.sav");
+         fs::permissions(games / "mine.sav", readOnly);
+         fs::create_symlink("games/mine.sav", savePath());
+       },
+       [&](Form2&) {
+         EXPECT_TRUE(fs::is_symlink(savePath()));
+         EXPECT_EQ(fs::status(savePath()).permissions(), readOnly);
+         fs::remove(savePath());
+         fs::rename(games / "mine.sav", savePath());
+         fs::permissions(savePath(), fs::perms::owner_write, fs::perm_options::add);
+         fs::remove(games);
+       }},
+      {"Save.sav links to a folder",
+       [&](Form2&) {
+         fs::rename(savePath(), aside);
+         fs::create_directory(games);
+         fs::create_symlink("games", savePath());
+       },
+       [&](Form2&) {
+         EXPECT_TRUE(fs::is_symlink(savePath()));
+         EXPECT_TRUE(fs::is_empty(games));
+         fs::remove(savePath());
+         fs::remove(games);
+         fs::rename(aside, savePath());
+       }},
   };
   Form2& g = knownGame();
   save();
@@ -357,11 +407,84 @@ TEST_F(SavedGameTest, ASaveThatCannotWriteSaysSoAndLeavesTheOldFile) {
               "Не удалось сохранить игру: файл Save.sav не записан. Прежняя сохранённая игра "
               "осталась как была.");
     EXPECT_EQ(saveFile(), before);
+    EXPECT_EQ(newFilesIn(home), 0) << "a new file left behind";
     messages.shown.clear();
   }
   save();  // and the next save goes through
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(saveLines().at(0), "12");
+}
+
+// Save.sav may be the player's own: a link to where the player keeps games, a file with the
+// player's permissions. The new game goes where the old one was, and the rest stays as it was.
+TEST_F(SavedGameTest, ASaveReplacesTheGameWhereSaveSavLeadsKeepingLinksAndPermissions) {
+  struct Case {
+    const char* what;
+    std::function<fs::path()> lay;  // lays out the old save; gives where its game lies
+  };
+  const fs::path home = folder.path();
+  const fs::path games = home / "games";
+  auto oldGame = [&](const fs::path& at, fs::perms perms) {
+    fs::create_directories(at.parent_path());
+    std::ofstream(at, std::ios::binary) << "old\r\n";
+    fs::permissions(at, perms);
+    return at;
+  };
+  using enum fs::perms;
+  const Case cases[] = {
+      {"a plain file of the player's permissions",
+       [&] { return oldGame(savePath(), owner_read | owner_write | others_read); }},
+      {"a link into another folder",
+       [&] {
+         fs::create_symlink("games/mine.sav", savePath());
+         return oldGame(games / "mine.sav", owner_read | owner_write | group_read);
+       }},
+      {"a link by the whole path",
+       [&] {
+         fs::create_symlink(games / "mine.sav", savePath());
+         return oldGame(games / "mine.sav", owner_read | owner_write);
+       }},
+      {"a link to a link, each counted from its own folder",
+       [&] {
+         fs::create_symlink("games/current.sav", savePath());
+         oldGame(games / "mine.sav", owner_read | owner_write | group_write);
+         fs::create_symlink("mine.sav", games / "current.sav");
+         return games / "mine.sav";
+       }},
+      {"a link to a game not saved yet",
+       [&] {
+         fs::create_directory(games);
+         fs::create_symlink("games/mine.sav", savePath());
+         return games / "mine.sav";
+       }},
+  };
+  knownGame();
+  save();
+  const std::string game = saveFile();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(savePath());
+    fs::remove_all(games);
+    const fs::path target = c.lay();
+    const bool link = fs::is_symlink(savePath());
+    const fs::path linkText = link ? fs::read_symlink(savePath()) : fs::path();
+    const auto perms = fs::exists(target) ? fs::status(target).permissions() : fs::perms::unknown;
+
+    save();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(fs::is_symlink(savePath()), link);
+    if (link) {
+      EXPECT_EQ(fs::read_symlink(savePath()), linkText);
+    }
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), game);
+    if (perms != fs::perms::unknown) {
+      EXPECT_EQ(fs::status(target).permissions(), perms);
+    }
+    EXPECT_EQ(newFilesIn(home), 0);
+    messages.shown.clear();
+  }
 }
 
 }  // namespace
