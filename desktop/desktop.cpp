@@ -67,9 +67,12 @@ void Desktop::sync() {
     }
     if (it->second) it->second->sync();
   }
-  for (const auto& [form, widget] : widgets_)
-    if (widget && widget->isVisible() && widget->windowHandle())
-      sawFrame(widget->windowHandle()->frameMargins());
+  // The window manager's frame, learnt from the first window shown with one, places the
+  // centred windows that come after it.
+  if (frame_.isNull())
+    for (const auto& [form, widget] : widgets_)
+      if (widget && widget->isVisible() && widget->windowHandle())
+        sawFrame(widget->windowHandle()->frameMargins());
   // A window closed: the keyboard goes back to the play field, so its shortcuts work at once.
   if (FormWidget* field = playField(); closed && field) field->activateWindow();
   arm();
