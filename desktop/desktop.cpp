@@ -69,17 +69,12 @@ void Desktop::sync() {
   }
   // The window manager's frame, learnt from the first window shown with one, places the
   // centred windows that come after it.
-  if (frame_.isNull())
-    for (const auto& [form, widget] : widgets_)
-      if (widget && widget->isVisible() && widget->windowHandle())
-        sawFrame(widget->windowHandle()->frameMargins());
+  for (auto it = widgets_.begin(); frame_.isNull() && it != widgets_.end(); ++it)
+    if (it->second && it->second->isVisible() && it->second->windowHandle())
+      frame_ = it->second->windowHandle()->frameMargins();
   // A window closed: the keyboard goes back to the play field, so its shortcuts work at once.
   if (FormWidget* field = playField(); closed && field) field->activateWindow();
   arm();
-}
-
-void Desktop::sawFrame(QMargins frame) {
-  if (!frame.isNull()) frame_ = frame;
 }
 
 FormWidget* Desktop::widgetFor(const forms::Form& form) const {

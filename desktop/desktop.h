@@ -45,10 +45,9 @@ class Desktop : public QObject {
 
   Program& program() { return program_; }
 
-  // The frame that the window manager draws around the game's windows, as last seen on one of
+  // The frame that the window manager draws around the game's windows, as first seen on one of
   // them; none until a window has been shown with one.
   QMargins frame() const { return frame_; }
-  void sawFrame(QMargins frame);
 
  private:
   void arm();

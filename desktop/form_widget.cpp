@@ -79,6 +79,9 @@ void drawWrapped(QPainter& painter, const QRectF& box, const forms::Control& c) 
   layout.draw(&painter, box.topLeft());
 }
 
+// A control that can hold the keyboard now: marked for it, shown and enabled.
+bool takesFocus(const forms::Control& c) { return c.TabStop && c.Visible && c.Enabled; }
+
 int button(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton: return 1;
@@ -103,7 +106,7 @@ FormCanvas::FormCanvas(forms::Form& form, Desktop& desktop, QWidget* parent)
                static_cast<int>(std::lround(form.ScaleHeight / Px)));
   // The first control that takes the focus has it when the window opens.
   for (forms::Control* control : form.controls)
-    if (control->TabStop && control->Visible && control->Enabled) {
+    if (takesFocus(*control)) {
       focused_ = control;
       setFocusPolicy(Qt::StrongFocus);
       break;
@@ -265,7 +268,7 @@ void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
 // Return and Escape do nothing: no button of the game is a default or a cancel button.
 void FormCanvas::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Space || !focused_) return QWidget::keyPressEvent(event);
-  if (!event->isAutoRepeat() && takesInput() && focused_->Visible && focused_->Enabled) {
+  if (!event->isAutoRepeat() && takesInput() && takesFocus(*focused_)) {
     spaceDown_ = true;
     update();
   }
@@ -277,7 +280,7 @@ void FormCanvas::keyReleaseEvent(QKeyEvent* event) {
   spaceDown_ = false;
   update();
   forms::Control* control = focused_;
-  if (form_ && form_->Enabled && control->Visible && control->Enabled && control->Click)
+  if (form_ && form_->Enabled && takesFocus(*control) && control->Click)
     desktop_.dispatch(control->Click);
 }
 
@@ -293,7 +296,7 @@ bool FormCanvas::focusNextPrevChild(bool next) {
   if (!form_ || !focused_) return QWidget::focusNextPrevChild(next);
   std::vector<forms::Control*> stops;
   for (forms::Control* control : form_->controls)
-    if (control->TabStop && control->Visible && control->Enabled) stops.push_back(control);
+    if (takesFocus(*control)) stops.push_back(control);
   const auto it = std::find(stops.begin(), stops.end(), focused_);
   if (!stops.empty()) {
     const auto at = it == stops.end() ? 0 : it - stops.begin();
@@ -392,7 +395,6 @@ void FormWidget::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   if (frame.isNull()) return;
-  desktop_.sawFrame(frame);
   // The first sight of the real frame: a window centred with another frame in mind moves once.
   if (centredWith_ && *centredWith_ != frame) centre(frame);
   centredWith_.reset();
